@@ -1,0 +1,47 @@
+// A window with an OpenGL ES 2 context, which is current for as long as the window lives.
+#pragma once
+
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+
+namespace desktop {
+
+struct Extent {
+    int width = 0;
+    int height = 0;
+
+    bool operator==(const Extent&) const = default;
+};
+
+class Window {
+public:
+    /// A resizable window on the display. An empty `size` picks the tallest portrait shape that fits.
+    /// Null, with the reason in `error`, when it cannot be opened.
+    static std::unique_ptr<Window> open(const std::string& title, Extent size, std::string& error);
+    /// A surface that needs no display, for screenshots and measurements.
+    static std::unique_ptr<Window> openOffscreen(Extent size, std::string& error);
+
+    Window() = default;
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    /// In the units of the mouse.
+    Extent size() const;
+    /// What is drawn to: larger than size() on a high-density screen.
+    Extent pixels() const;
+
+    /// Shows what was drawn.
+    void present();
+
+private:
+    bool create(const std::string& title, Extent size, unsigned flags);
+
+    bool m_videoStarted = false;
+    SDL_Window* m_window = nullptr;
+    void* m_context = nullptr;
+};
+
+}  // namespace desktop
