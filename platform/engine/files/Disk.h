@@ -1,0 +1,22 @@
+// Files and folders by their own path, with no search and no exceptions. Any thread may call these.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+bool isFile(const std::string& path);
+bool isFolder(const std::string& path);
+std::optional<std::string> readFile(const std::string& path);
+/// Creates the folders that lead to the file as well.
+bool writeFile(const std::string& path, std::string_view bytes);
+bool createFolders(const std::string& path);
+/// Removes a file, or a folder and all it holds. True if nothing is left.
+bool removeAll(const std::string& path);
+
+/// Whether `name`, put after a folder, stays inside it: relative, with no ".." step, backslash or control character.
+bool staysInsideFolder(std::string_view name);
+
+}  // namespace engine
