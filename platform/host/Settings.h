@@ -9,7 +9,7 @@ namespace host {
 /// Web addresses have a scheme and no closing slash.
 struct Settings {
     std::string serverAddress;  ///< Scripts are posted to this + "/scripts/<name>".
-    std::string assetAddress;   ///< The manifest and the downloads lie below it; as a rule the server + "/assets".
+    std::string assetAddress;   ///< The manifest and the downloads lie below this + "/assets".
     std::string siteAddress;    ///< A web page is this + its path, as "/news".
     std::string relayAddress;   ///< "host:port" of the real-time relay.
     std::string applicationId = "5c0a9e1e-7d34-4b6f-9a52-c4f1e83b20d7";  ///< Names the game to the relay.

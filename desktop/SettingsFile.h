@@ -1,0 +1,18 @@
+// The deployment's settings, from "settings.json" in the profile and from the command line.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "host/Settings.h"
+
+namespace desktop {
+
+/// Reads the file at `path`; a missing file gives the defaults. Empty, with the reason in `error`, when the file is
+/// malformed or has a member that is no setting.
+std::optional<host::Settings> readSettings(const std::string& path, std::string& error);
+
+/// Makes `serverAddress` the server, and the home of every address that `settings` leaves empty.
+void useServer(host::Settings& settings, std::string serverAddress);
+
+}  // namespace desktop
