@@ -1,0 +1,67 @@
+#include "System/TextUtils.h"
+
+#include <algorithm>
+#include <boost/algorithm/string/classification.hpp>
+#include <boost/algorithm/string/split.hpp>
+#include <climits>
+#include <cstdlib>
+
+int leadingInteger(const std::string& text) {
+    return static_cast<int>(std::clamp<long long>(std::strtoll(text.c_str(), nullptr, 10), INT_MIN, INT_MAX));
+}
+
+std::vector<std::string> returnDelimStringData(const std::string& text, std::string_view delimiters) {
+    std::vector<std::string> pieces;
+    boost::split(pieces, text, boost::is_any_of(delimiters));
+    std::erase(pieces, "");
+    return pieces;
+}
+
+std::vector<int> returnDelimData(const std::string& text, std::string_view delimiters) {
+    std::vector<int> values;
+    for (const std::string& piece : returnDelimStringData(text, delimiters)) values.push_back(leadingInteger(piece));
+    return values;
+}
+
+std::string joinIntegers(const std::vector<int>& values) {
+    std::string text;
+    for (int value : values) {
+        if (!text.empty()) text += ',';
+        text += std::to_string(value);
+    }
+    return text;
+}
+
+std::vector<std::string> split(std::string_view text, char delimiter) {
+    std::vector<std::string> pieces;
+    boost::split(pieces, text, [delimiter](char letter) { return letter == delimiter; });
+    if (!pieces.empty() && pieces.back().empty()) pieces.pop_back();
+    return pieces;
+}
+
+std::string replace(std::string& text, std::string_view search, std::string_view replacement) {
+    if (search.empty()) return text;
+    for (auto at = text.find(search); at != std::string::npos; at = text.find(search, at + replacement.size())) {
+        text.replace(at, search.size(), replacement);
+    }
+    return text;
+}
+
+std::map<std::string, std::string> changeHashData(std::string_view text) {
+    std::map<std::string, std::string> pairs;
+    for (const std::string& piece : split(text, ',')) {
+        std::vector<std::string> parts = split(piece, ':');
+        parts.resize(2);
+        pairs[parts[0]] = parts[1];
+    }
+    return pairs;
+}
+
+std::string changeHashDataLine(const std::string& key, std::string_view text) {
+    return changeHashData(text)[key];
+}
+
+std::string getFileNameOnly(std::string_view path) {
+    const auto slash = path.rfind('/');
+    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}

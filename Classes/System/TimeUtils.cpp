@@ -1,0 +1,81 @@
+#include "System/TimeUtils.h"
+
+#include <cstdlib>
+#include <ctime>
+
+#include "System/Format.h"
+#include "System/MasterData.h"
+#include "engine/core/Clock.h"
+
+namespace {
+
+constexpr int kJapanHoursAhead = 9;
+constexpr int kDayStartHour = 7;
+constexpr int kNightStartHour = 20;
+constexpr int kYearBase = 1900;
+
+std::tm localTime(std::int64_t time) {
+    const std::time_t seconds = time;
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    return local;
+}
+
+}  // namespace
+
+int currentTime() {
+    return static_cast<int>(engine::now());
+}
+
+std::int64_t changeDateTime(const std::string& text) {
+    std::tm local{};
+    return strptime(text.c_str(), "%Y/%m/%d %H:%M:%S", &local) ? std::mktime(&local) : 0;
+}
+
+std::int64_t getTimeChange(const std::string& text) {
+    return changeDateTime(text);
+}
+
+std::int64_t changeHourTime(const std::string& text) {
+    return changeDateTime(sret("2030/01/01 %s:00", text));
+}
+
+bool isInDateWindow(const Row& row) {
+    const std::int64_t now = engine::now();
+    return changeDateTime(convertString(row, "start_day_time")) < now &&
+           now < changeDateTime(convertString(row, "end_day_time"));
+}
+
+bool isInOpeningHours(const Row& row) {
+    const std::int64_t now = engine::now();
+    const std::int64_t inJapan =
+        changeHourTime(sret("%02ld:%02ld", (now / 3600 + kJapanHoursAhead) % 24, now / 60 % 60));
+    return changeHourTime(convertString(row, "limit_time_start")) < inJapan &&
+           inJapan < changeHourTime(convertString(row, "limit_time_end"));
+}
+
+bool night() {
+    const int hour = localTime(engine::now()).tm_hour;
+    return hour < kDayStartHour || hour >= kNightStartHour;
+}
+
+std::string nowtime() {
+    const std::tm local = localTime(engine::now());
+    return sret("%2d/%2d/%2d", local.tm_year + kYearBase, local.tm_mon + 1, local.tm_mday);
+}
+
+std::string nowtimeby(std::int64_t time) {
+    const std::tm local = localTime(time);
+    return sret("%2d/%2d %02d:%02d", local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min);
+}
+
+std::int64_t nowtime_sql() {
+    const std::tm local = localTime(engine::now());
+    const std::string digits = sret("%2d%2d%2d%2d%02d%02d", local.tm_year + kYearBase, local.tm_mon + 1, local.tm_mday,
+                                    local.tm_hour, local.tm_min, local.tm_sec);
+    return std::strtoll(digits.c_str(), nullptr, 10);
+}
+
+std::string nowtime_day(int seconds) {
+    return sret("%02d:%02d:%02d", seconds / 3600, seconds % 3600 / 60, seconds % 60);
+}
