@@ -1,0 +1,23 @@
+// A picture that is shown only up to a percentage of its width.
+#pragma once
+
+#include "engine/scene/Sprite.h"
+
+namespace engine {
+
+class LoadingBar : public Sprite {
+public:
+    float percent() const { return m_percent; }
+    /// Kept within 0 to 100; what is no number counts as 0.
+    void setPercent(float percent);
+    /// Fills from the right.
+    void setReversed(bool reversed);
+
+    std::string describe() const override;
+
+private:
+    float m_percent = 100;
+    bool m_reversed = false;
+};
+
+}  // namespace engine
