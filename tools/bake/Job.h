@@ -27,6 +27,8 @@ struct Job {
     std::function<std::vector<std::string>()> make;
     // Slow jobs start first, so that none is left running alone at the end.
     bool slow = false;
+    // Files that the outputs refer to, which some job has to make.
+    std::vector<std::string> needs;
 };
 
 // Lower-case hexadecimal.
