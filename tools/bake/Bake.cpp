@@ -280,7 +280,7 @@ private:
     Report m_report;
 };
 
-} // namespace
+}  // namespace
 
 Report bakeAll(const std::string& contentFolder, const std::string& outFolder, const Progress& progress) {
     try {
@@ -293,4 +293,4 @@ Report bakeAll(const std::string& contentFolder, const std::string& outFolder, c
     }
 }
 
-} // namespace bake
+}  // namespace bake

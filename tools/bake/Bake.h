@@ -21,4 +21,4 @@ using Progress = std::function<void(size_t done, size_t total)>;
 // Makes what changed since the last bake into `outFolder`, and removes what nothing makes any more.
 Report bakeAll(const std::string& contentFolder, const std::string& outFolder, const Progress& progress = {});
 
-} // namespace bake
+}  // namespace bake

@@ -41,7 +41,7 @@ void writeJob(std::ostream& out, const Job& job) {
     }
 }
 
-} // namespace
+}  // namespace
 
 Ledger Ledger::load(const std::string& path) {
     std::ifstream in(path);
@@ -76,4 +76,4 @@ void Ledger::save(const std::string& path) const {
     writeFile(path, out.view());
 }
 
-} // namespace bake
+}  // namespace bake

@@ -24,4 +24,4 @@ struct Ledger {
     std::map<std::string, Recipe> recipes;
 };
 
-} // namespace bake
+}  // namespace bake

@@ -114,7 +114,7 @@ private:
     std::vector<std::string> m_path;
 };
 
-} // namespace
+}  // namespace
 
 std::string toJson(lua_State* lua, int index) {
     JsonWriter writer(lua);
@@ -124,4 +124,4 @@ std::string toJson(lua_State* lua, int index) {
     return writer.text();
 }
 
-} // namespace bake
+}  // namespace bake

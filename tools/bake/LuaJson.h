@@ -13,4 +13,4 @@ inline constexpr const char* kJsonObject = "JSON object";
 // Members come sorted, so equal tables give equal text. Throws an Error that names the offending member.
 std::string toJson(lua_State* lua, int index);
 
-} // namespace bake
+}  // namespace bake

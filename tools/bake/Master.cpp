@@ -136,7 +136,7 @@ std::string buildDatabase(const std::map<std::string, std::string>& csvByTable) 
     return bytes ? std::string(bytes.get(), bytes.get() + size) : std::string();
 }
 
-} // namespace
+}  // namespace
 
 Table parseCsv(std::string_view text, const std::string& source) {
     CsvReader reader(text, source);
@@ -180,4 +180,4 @@ Job masterJob(const std::string& contentFolder) {
             .make = [csvByTable = std::move(csvByTable)] { return std::vector{buildDatabase(csvByTable)}; }};
 }
 
-} // namespace bake
+}  // namespace bake

@@ -17,4 +17,4 @@ Table parseCsv(std::string_view text, const std::string& source);
 // Makes "master.db" from the "master" folder of `contentFolder`: a table a file, every column text.
 Job masterJob(const std::string& contentFolder);
 
-} // namespace bake
+}  // namespace bake

@@ -45,7 +45,7 @@ Owned<PangoLayout, g_object_unref> layOut(const Canvas& canvas, const std::strin
 
 // The SVG renderer draws emoji as black shapes, so they reach it as embedded pictures.
 std::string drawEmoji(const std::string& emoji) {
-    constexpr int kSide = 136; // The font's own bitmaps, at the size below, fill this.
+    constexpr int kSide = 136;  // The font's own bitmaps, at the size below, fill this.
     const Canvas canvas(kSide, kSide);
     const auto layout = layOut(canvas, emoji, "Noto Color Emoji 109px");
     int width = 0;
@@ -127,7 +127,7 @@ std::string typefaceFile() {
     return reinterpret_cast<const char*>(file);
 }
 
-} // namespace
+}  // namespace
 
 Picture packSheet(std::vector<Drawing> drawings) {
     std::ranges::sort(drawings, [](const Drawing& a, const Drawing& b) {
@@ -185,7 +185,7 @@ Job pictureJob(const std::string& source, const std::string& name, Picture pictu
 }
 
 double textWidth(const std::string& text, double size) {
-    constexpr int kMeasuringSize = 200; // Large, so that rounding to pixels does not show.
+    constexpr int kMeasuringSize = 200;  // Large, so that rounding to pixels does not show.
     const Canvas canvas(1, 1);
     const auto layout = layOut(canvas, text, fmt::format("{}, Ultra-Bold {}px", kTypeface, kMeasuringSize));
     int width = 0;
@@ -201,4 +201,4 @@ Job typefaceJob() {
             .make = [] { return std::vector{readFile(typefaceFile())}; }};
 }
 
-} // namespace bake
+}  // namespace bake

@@ -34,4 +34,4 @@ double textWidth(const std::string& text, double size);
 // Makes "keifont.ttf", the game's typeface, from the installed font.
 Job typefaceJob();
 
-} // namespace bake
+}  // namespace bake

@@ -40,7 +40,7 @@ void bleedEdges(Pixels& pixels) {
     }
 }
 
-} // namespace
+}  // namespace
 
 Pixels readPixels(cairo_surface_t* surface) {
     cairo_surface_flush(surface);
@@ -87,4 +87,4 @@ std::string encodeJpeg(Pixels& pixels) {
     return bytes;
 }
 
-} // namespace bake
+}  // namespace bake

@@ -27,4 +27,4 @@ Pixels readPixels(cairo_surface_t* surface);
 std::string encodePng(const Pixels& pixels);
 std::string encodeJpeg(Pixels& pixels);
 
-} // namespace bake
+}  // namespace bake

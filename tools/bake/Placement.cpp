@@ -19,7 +19,7 @@ constexpr Rule kByExtension[] = {
     {".fsh", "shaders/"},   {".vsh", "shaders/"},   {".lua", "script/"},    {".db", ""},
 };
 
-} // namespace
+}  // namespace
 
 std::string assetPath(const std::string& name) {
     if (name.empty() || name.starts_with('/') || name.find("..") != name.npos) {
@@ -42,4 +42,4 @@ std::string outputPath(const std::string& name, bool bundled) {
     return (name.starts_with("site/") ? "" : bundled ? "bundle/" : "download/") + assetPath(name);
 }
 
-} // namespace bake
+}  // namespace bake

@@ -11,4 +11,4 @@ std::string assetPath(const std::string& name);
 // The same beneath the output folder: in "bundle", "download" or, for a name that starts with it, "site".
 std::string outputPath(const std::string& name, bool bundled);
 
-} // namespace bake
+}  // namespace bake

@@ -23,7 +23,9 @@ std::string withExtension(const std::string& name, const char* extension) {
     return name.substr(0, name.rfind('.')) + extension;
 }
 
-std::string withoutFolder(const std::string& name) { return name.substr(name.rfind('/') + 1); }
+std::string withoutFolder(const std::string& name) {
+    return name.substr(name.rfind('/') + 1);
+}
 
 class RecipeRunner {
 public:
@@ -59,24 +61,23 @@ private:
 
     // No io and no os: a recipe that read anything but content would not be redone when that changed.
     void openLibraries() {
-        for (const luaL_Reg& library : {luaL_Reg{LUA_GNAME, luaopen_base}, {"string", luaopen_string},
-                                        {"table", luaopen_table}, {"math", luaopen_math}, {"utf8", luaopen_utf8}}) {
+        for (const luaL_Reg& library : {luaL_Reg{LUA_GNAME, luaopen_base},
+                                        {"string", luaopen_string},
+                                        {"table", luaopen_table},
+                                        {"math", luaopen_math},
+                                        {"utf8", luaopen_utf8}}) {
             luaL_requiref(m_lua, library.name, library.func, true);
         }
         (void)luaL_dostring(m_lua, "dofile, loadfile = nil; math.randomseed(1)");
         luaL_newmetatable(m_lua, kJsonObject);
         lua_register(m_lua, "require", entry<&RecipeRunner::require>);
 
-        static constexpr luaL_Reg kBake[] = {{"bundled", entry<&RecipeRunner::bundled>},
-                                             {"picture", entry<&RecipeRunner::picture>},
-                                             {"sheet", entry<&RecipeRunner::sheet>},
-                                             {"font", entry<&RecipeRunner::font>},
-                                             {"json", entry<&RecipeRunner::json>},
-                                             {"object", entry<&RecipeRunner::object>},
-                                             {"text", entry<&RecipeRunner::text>},
-                                             {"master", entry<&RecipeRunner::master>},
-                                             {"text_width", entry<&RecipeRunner::measure>},
-                                             {nullptr, nullptr}};
+        static constexpr luaL_Reg kBake[] = {
+            {"bundled", entry<&RecipeRunner::bundled>},    {"picture", entry<&RecipeRunner::picture>},
+            {"sheet", entry<&RecipeRunner::sheet>},        {"font", entry<&RecipeRunner::font>},
+            {"json", entry<&RecipeRunner::json>},          {"object", entry<&RecipeRunner::object>},
+            {"text", entry<&RecipeRunner::text>},          {"master", entry<&RecipeRunner::master>},
+            {"text_width", entry<&RecipeRunner::measure>}, {nullptr, nullptr}};
         luaL_newlib(m_lua, kBake);
         lua_setglobal(m_lua, "bake");
         lua_settop(m_lua, 0);
@@ -299,7 +300,7 @@ private:
     bool m_bundled = false;
 };
 
-} // namespace
+}  // namespace
 
 Recipe runRecipe(const std::string& contentFolder, const std::string& file) {
     return RecipeRunner(contentFolder, file).run();
@@ -311,4 +312,4 @@ Job textJob(const std::string& source, const std::string& name, std::string byte
     return job;
 }
 
-} // namespace bake
+}  // namespace bake

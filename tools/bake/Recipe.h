@@ -19,4 +19,4 @@ Recipe runRecipe(const std::string& contentFolder, const std::string& file);
 // A job whose one output is already known.
 Job textJob(const std::string& source, const std::string& name, std::string bytes);
 
-} // namespace bake
+}  // namespace bake

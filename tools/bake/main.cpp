@@ -17,7 +17,7 @@ void showProgress(size_t done, size_t total) {
     std::fflush(stdout);
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv) {
     std::string contentFolder;

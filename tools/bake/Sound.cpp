@@ -1,0 +1,9 @@
+#include "tools/bake/Sound.h"
+
+namespace bake {
+
+std::vector<Job> soundJobs(const std::string&) {
+    return {};
+}
+
+}  // namespace bake
