@@ -22,6 +22,10 @@ public:
     void onClickCallback(ButtonType button, int id);
 
 private:
+    static void showAlertViewMain(const std::string& title, const std::string& message, ButtonCount count,
+                                  const std::string& first, const std::string& second, const std::string& third,
+                                  int id);
+
     int m_nextId = 0;
     std::map<int, Callback> m_callbacks;
 };
