@@ -9,6 +9,7 @@ namespace engine {
 
 bool isFile(const std::string& path);
 bool isFolder(const std::string& path);
+std::optional<std::size_t> fileSize(const std::string& path);
 std::optional<std::string> readFile(const std::string& path);
 /// Creates the folders that lead to the file as well.
 bool writeFile(const std::string& path, std::string_view bytes);
