@@ -68,6 +68,9 @@ public:
     void destroy();
 
 private:
+    /// Opens and caches it on first use. Null when it cannot be opened.
+    audio::Sound* simpleSound(const std::string& fullPath);
+
     std::unique_ptr<audio::Bank> m_bank;
     audio::Mixer m_musicMixer{"bgm"};
     audio::Mixer m_simpleMixer{"simple_se"};
