@@ -4,7 +4,7 @@
 
 #include "System/Log.h"
 #include "System/UserDefaultCache.h"
-#include "anim/Library.h"
+#include "anim/Packs.h"
 #include "audio/Bank.h"
 #include "engine/core/Fault.h"
 #include "engine/files/FileSearch.h"
@@ -17,7 +17,7 @@ constexpr int kCommonBehaviorId = 0;
 std::unique_ptr<AudioManager> s_instance;
 
 bool isSwitchedOn(const std::string& setting) {
-    return UserDefaultCache::getInstance()->getBoolForKey(setting, true);
+    return localStore().getBoolForKey(setting, true);
 }
 
 std::string findSound(const std::string& file) {

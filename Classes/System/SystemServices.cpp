@@ -2,6 +2,7 @@
 
 #include "System/AdUtils.h"
 #include "System/AlertViewManager.h"
+#include "System/AudioManager.h"
 #include "System/Log.h"
 #include "System/MasterData.h"
 #include "System/Random.h"
@@ -11,6 +12,7 @@
 void resetSystemServices() {
     AdUtils::reset();
     AlertViewManager::getInstance()->reset();
+    AudioManager::destroyInstance();
     MasterData::getInstance()->reset();
     UserDefaultCache::getInstance()->reset();
     Random::init();

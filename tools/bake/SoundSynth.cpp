@@ -93,9 +93,16 @@ Clip play(const std::string& midi, bool reverb, const ScratchFolder& scratch, co
     if (!std::filesystem::exists(kSoundFont)) throw Error(source + ": the instruments are missing: " + kSoundFont);
     writeFile(scratch / "play.mid", midi);
     // The empty command file keeps the developer's own synthesizer settings out of the bake.
-    run({"fluidsynth", "-niq", "-f", "/dev/null", "-r", std::to_string(kSampleRate), "-C0", reverb ? "-R1" : "-R0",
-         "-o", "synth.dynamic-sample-loading=1", "-o", "synth.lock-memory=0", "-O", "float", "-T", "wav", "-F",
-         scratch / "play.wav", kSoundFont, scratch / "play.mid"},
+    run({"fluidsynth", "-niq",
+         "-f",         "/dev/null",
+         "-r",         std::to_string(kSampleRate),
+         "-C0",        reverb ? "-R1" : "-R0",
+         "-o",         "synth.dynamic-sample-loading=1",
+         "-o",         "synth.lock-memory=0",
+         "-O",         "float",
+         "-T",         "wav",
+         "-F",         scratch / "play.wav",
+         kSoundFont,   scratch / "play.mid"},
         scratch, source);
 
     SF_INFO info{};
@@ -186,7 +193,8 @@ std::vector<Clip> synthesizeEffects(std::span<const Tune> tunes) {
 std::string encodeMp3(const Clip& clip) {
     const ScratchFolder scratch;
     const std::string path = scratch / "clip.mp3";
-    SF_INFO info{.samplerate = kSampleRate, .channels = clip.channels, .format = SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III};
+    SF_INFO info{
+        .samplerate = kSampleRate, .channels = clip.channels, .format = SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III};
     SoundFile file(sf_open(path.c_str(), SFM_WRITE, &info), sf_close);
     if (!file) throw Error(std::string("cannot write MP3: ") + sf_strerror(nullptr));
 
