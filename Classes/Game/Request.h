@@ -10,10 +10,11 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Json.h"
+
 namespace engine {
-class Json;
 class Node;
-}  // namespace engine
+}
 
 /// The parameter text of a script: one JSON object that starts with the player's "userId" and keeps its members in
 /// the order they were added. Texts are escaped.
@@ -29,12 +30,10 @@ public:
     RequestJson& addList(const std::vector<int>& numbers, std::string_view prefix = "l");
     RequestJson& addList(const std::vector<std::string>& texts, std::string_view prefix = "l");
 
-    std::string text() const;
+    std::string text() const { return m_writer.str(); }
 
 private:
-    void addMember(std::string_view name, const std::string& json);
-
-    std::string m_members;
+    engine::JsonWriter m_writer;
 };
 
 using AnswerCallback = std::function<void(const engine::Json& answer)>;

@@ -6,6 +6,7 @@
 #include "System/Format.h"
 #include "System/TextUtils.h"
 #include "engine/core/Digest.h"
+#include "engine/scene/Node.h"
 #include "host/Host.h"
 
 namespace {
@@ -47,4 +48,9 @@ void hideFromLog(const std::string& secret) {
 
 void forgetLogSecrets() {
     s_secrets.clear();
+}
+
+void debugWorldPrint(const engine::Node& node) {
+    const engine::Vec2 world = node.parent() ? node.parent()->toWorld(node.position()) : node.position();
+    gameLog(sret("pos x %f, y %f", world.x, world.y));
 }
