@@ -32,9 +32,7 @@ void put(std::ostream& file, const void* bytes, std::size_t size) {
 }  // namespace
 
 void writeToneFile(const std::string& path, Tone tone) {
-    const int format =
-        path.ends_with(".wav") ? SF_FORMAT_WAV | SF_FORMAT_PCM_16 : SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III;
-    SF_INFO info{.samplerate = kRate, .channels = 2, .format = format};
+    SF_INFO info{.samplerate = kRate, .channels = 2, .format = SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III};
     SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
     const std::vector<short> samples = samplesOf(tone, 2);
     sf_write_short(file, samples.data(), static_cast<sf_count_t>(samples.size()));

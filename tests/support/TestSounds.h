@@ -13,7 +13,7 @@ struct Tone {
 
 constexpr double kToneLevel = 0.5;
 
-/// A stereo MP3, or a WAV if the path says so.
+/// A stereo MP3.
 void writeToneFile(const std::string& path, Tone tone);
 void writeToneBank(const std::string& path, const std::vector<Tone>& tones);
 
