@@ -1,0 +1,17 @@
+#include "engine/render/AssetJson.h"
+
+#include "engine/core/Fault.h"
+#include "engine/files/FileSearch.h"
+
+namespace engine {
+
+Json readAssetJson(const std::string& file) {
+    const auto text = FileSearch::instance().read(file);
+    std::string error = "no such file";
+    const Json json = text ? Json::parse(*text, &error) : Json();
+    if (json.isObject()) return json;
+    reportFault(file + ": " + (json ? "not a JSON object" : error));
+    return {};
+}
+
+}  // namespace engine

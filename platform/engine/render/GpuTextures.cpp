@@ -1,0 +1,86 @@
+#include "engine/render/GpuTextures.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+constexpr float kDenseAboveScale = 1.25f;
+constexpr std::size_t kPlainBudget = std::size_t{64} << 20;
+constexpr std::size_t kDenseBudget = 3 * kPlainBudget;
+
+void uploadEdits(const GpuTextures::Resident& resident) {
+    const auto [begin, end] = resident.texture->takeEdits();
+    if (begin == end) return;
+    const Bitmap& bitmap = resident.texture->bitmap();
+    glBindTexture(GL_TEXTURE_2D, resident.handle);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, begin, bitmap.width, end - begin, GL_RGBA, GL_UNSIGNED_BYTE,
+                    &bitmap.at(0, begin));
+}
+
+}  // namespace
+
+void GpuTextures::beginFrame(float pixelScale) {
+    ++m_frame;
+    const bool dense = pixelScale > kDenseAboveScale;
+    if (std::exchange(m_dense, dense) != dense) clear();
+}
+
+const GpuTextures::Resident& GpuTextures::use(const std::shared_ptr<Texture>& texture) {
+    Resident& resident = m_residents[texture.get()];
+    resident.lastFrame = m_frame;
+    if (resident.texture) {
+        uploadEdits(resident);
+        return resident;
+    }
+    resident.texture = texture;
+    if (texture->isFile()) {
+        upload(resident, texture->decode(m_dense));
+    } else {
+        texture->takeEdits();
+        upload(resident, texture->bitmap());
+    }
+    return resident;
+}
+
+void GpuTextures::upload(Resident& resident, const Bitmap& bitmap) {
+    glGenTextures(1, &resident.handle);
+    glBindTexture(GL_TEXTURE_2D, resident.handle);
+    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
+        glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
+    }
+    for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+        glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
+    }
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 bitmap.pixels.data());
+    resident.opaque = bitmap.isOpaque();
+    resident.bytes = bitmap.pixels.size() * sizeof(Pixel);
+    m_bytes += resident.bytes;
+}
+
+void GpuTextures::endFrame() {
+    for (auto resident = m_residents.begin(); resident != m_residents.end();) {
+        resident = resident->second.texture.use_count() == 1 ? drop(resident) : std::next(resident);
+    }
+    while (m_bytes > (m_dense ? kDenseBudget : kPlainBudget)) {
+        const auto oldest =
+            std::ranges::min_element(m_residents, {}, [](const auto& entry) { return entry.second.lastFrame; });
+        if (oldest->second.lastFrame == m_frame) break;
+        drop(oldest);
+    }
+}
+
+GpuTextures::Residents::iterator GpuTextures::drop(Residents::iterator resident) {
+    glDeleteTextures(1, &resident->second.handle);
+    m_bytes -= resident->second.bytes;
+    return m_residents.erase(resident);
+}
+
+void GpuTextures::clear() {
+    while (!m_residents.empty()) drop(m_residents.begin());
+}
+
+}  // namespace engine

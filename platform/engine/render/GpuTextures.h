@@ -1,0 +1,51 @@
+// The textures that a renderer keeps in its OpenGL context, within a bound on their memory.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+class GpuTextures {
+public:
+    struct Resident {
+        std::shared_ptr<Texture> texture;
+        unsigned handle = 0;
+        bool opaque = false;
+        std::size_t bytes = 0;
+        std::uint64_t lastFrame = 0;
+    };
+
+    GpuTextures() = default;
+    ~GpuTextures() { clear(); }
+    GpuTextures(const GpuTextures&) = delete;
+    GpuTextures& operator=(const GpuTextures&) = delete;
+
+    /// `pixelScale` decides between the plain files and their "@2x" siblings.
+    void beginFrame(float pixelScale);
+    /// Uploads what is new or changed, which leaves any texture bound.
+    const Resident& use(const std::shared_ptr<Texture>& texture);
+    /// Drops what nothing refers to any more and, while over the budget, what has not been drawn for longest.
+    /// A dropped file is decoded again when it is next drawn.
+    void endFrame();
+
+    std::size_t bytes() const { return m_bytes; }
+
+private:
+    using Residents = std::unordered_map<const Texture*, Resident>;
+
+    void upload(Resident& resident, const Bitmap& bitmap);
+    Residents::iterator drop(Residents::iterator resident);
+    void clear();
+
+    Residents m_residents;
+    std::size_t m_bytes = 0;
+    std::uint64_t m_frame = 0;
+    bool m_dense = false;
+};
+
+}  // namespace engine

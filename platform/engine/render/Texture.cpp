@@ -1,0 +1,55 @@
+#include "engine/render/Texture.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/core/Fault.h"
+#include "engine/render/AssetCache.h"
+
+namespace engine {
+namespace {
+
+void reportBroken(const std::string& path) {
+    reportFault(path + ": not a PNG or JPEG picture, or cut off");
+}
+
+std::string densePath(const std::string& path) {
+    std::filesystem::path dense = path;
+    dense.replace_filename(dense.stem().string() + "@2x" + dense.extension().string());
+    std::error_code ignored;
+    return std::filesystem::is_regular_file(dense, ignored) ? dense.string() : path;
+}
+
+std::shared_ptr<Texture> measure(const std::string& path) {
+    if (const auto size = readPictureSize(path)) return std::make_shared<Texture>(path, *size);
+    reportBroken(path);
+    return nullptr;
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> Texture::load(const std::string& name) {
+    static AssetCache<Texture> s_byName;
+    static AssetCache<Texture> s_byPath;
+    return s_byName.get(name, [](const std::string& file) -> std::shared_ptr<Texture> {
+        const std::string path = FileSearch::instance().fullPath(file);
+        if (!path.empty()) return s_byPath.get(path, measure);
+        reportFault(file + ": no such picture");
+        return nullptr;
+    });
+}
+
+Bitmap Texture::decode(bool dense) const {
+    const std::string path = dense ? densePath(m_path) : m_path;
+    if (auto bitmap = readPicture(path)) return std::move(*bitmap);
+    reportBroken(path);
+    return Bitmap(1, 1);
+}
+
+Bitmap& Texture::edit(Rows rows) {
+    if (m_edits.begin < m_edits.end) rows = {std::min(rows.begin, m_edits.begin), std::max(rows.end, m_edits.end)};
+    m_edits = rows;
+    return m_bitmap;
+}
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+// The pixels of one picture file, or of one glyph page. A file is only measured here: it is decoded when a renderer
+// first draws it, so a scene that is never drawn costs next to nothing.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "engine/render/Bitmap.h"
+
+namespace engine {
+
+class Texture {
+public:
+    /// Rows from `begin` up to `end`.
+    struct Rows {
+        int begin = 0;
+        int end = 0;
+    };
+
+    /// Null, after a fault, if the file is missing or broken.
+    static std::shared_ptr<Texture> load(const std::string& name);
+
+    Texture(std::string path, PixelSize size) : m_path(std::move(path)), m_size(size) {}
+    /// Pixels that stay in memory and may change.
+    explicit Texture(Bitmap bitmap) : m_size{bitmap.width, bitmap.height}, m_bitmap(std::move(bitmap)) {}
+
+    /// In points, which are the pixels of the plain file.
+    int width() const { return m_size.width; }
+    int height() const { return m_size.height; }
+
+    bool isFile() const { return !m_path.empty(); }
+    /// Reads the file; with `dense`, its "name@2x" sibling if it has one. A broken one is a fault and comes out clear.
+    Bitmap decode(bool dense) const;
+
+    const Bitmap& bitmap() const { return m_bitmap; }
+    /// The pixels in memory, for changing those rows.
+    Bitmap& edit(Rows rows);
+    /// The rows changed since the last call.
+    Rows takeEdits() { return std::exchange(m_edits, {}); }
+
+private:
+    std::string m_path;
+    PixelSize m_size;
+    Bitmap m_bitmap;
+    Rows m_edits;
+};
+
+}  // namespace engine

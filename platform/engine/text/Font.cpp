@@ -1,0 +1,107 @@
+#include "engine/text/Font.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_ADVANCES_H
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Fault.h"
+#include "engine/render/AssetCache.h"
+
+namespace engine {
+namespace {
+
+int s_lastFontId = 0;
+
+/// Whether the pixel is fully covered and so are its four neighbours.
+bool isInterior(const GlyphShape& shape, int x, int y) {
+    if (x == 0 || y == 0 || x == shape.width - 1 || y == shape.height - 1) return false;
+    const std::uint8_t* pixel = &shape.coverage[y * shape.width + x];
+    return (pixel[0] & pixel[-1] & pixel[1] & pixel[-shape.width] & pixel[shape.width]) == 255;
+}
+
+}  // namespace
+
+// Growing the pixels, unlike stroking the contours, leaves no pinholes where the strokes of a dense kanji crowd.
+GlyphShape GlyphShape::widened(float radius) const {
+    if (coverage.empty()) return {};
+    const int margin = static_cast<int>(std::ceil(radius));
+    GlyphShape wide{left - margin, top + margin, width + 2 * margin, height + 2 * margin};
+    wide.coverage.resize(wide.width * wide.height);
+
+    const int side = 2 * margin + 1;
+    std::vector<int> brush(side * side);
+    for (int index = 0; index < side * side; ++index) {
+        brush[index] = std::lround(255 * (radius - std::hypot(index % side - margin, index / side - margin)));
+    }
+
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const int covered = coverage[y * width + x];
+            if (covered == 0) continue;
+            if (isInterior(*this, x, y)) {
+                wide.coverage[(y + margin) * wide.width + x + margin] = 255;
+                continue;
+            }
+            for (int row = 0; row < side; ++row) {
+                std::uint8_t* target = &wide.coverage[(y + row) * wide.width + x];
+                const int* reach = &brush[row * side];
+                for (int column = 0; column < side; ++column) {
+                    target[column] = std::clamp<int>(reach[column] + covered, target[column], 255);
+                }
+            }
+        }
+    }
+    return wide;
+}
+
+std::shared_ptr<Font> Font::load(const std::string& name) {
+    static AssetCache<Font> s_fonts;
+    // The same file goes by several names; keyed by its path, they all share one set of glyphs.
+    const std::string path = FileSearch::instance().fullPath(name);
+    return s_fonts.get(path.empty() ? name : path, [](const std::string& file) -> std::shared_ptr<Font> {
+        auto bytes = FileSearch::instance().read(file);
+        auto font = bytes ? std::make_shared<Font>(std::move(*bytes)) : nullptr;
+        if (font && font->m_face) return font;
+        reportFault(file + (bytes ? ": not a TrueType font, or cut off" : ": no such font"));
+        return nullptr;
+    });
+}
+
+Font::Font(std::string bytes) : m_id(++s_lastFontId), m_bytes(std::move(bytes)) {
+    const auto* data = reinterpret_cast<const FT_Byte*>(m_bytes.data());
+    FT_Face face = nullptr;
+    if (FT_Init_FreeType(&m_library) != 0) return;
+    if (FT_New_Memory_Face(m_library, data, static_cast<FT_Long>(m_bytes.size()), 0, &face) != 0) return;
+    if (FT_IS_SCALABLE(face) && face->charmap) m_face = face;
+}
+
+Font::~Font() {
+    FT_Done_FreeType(m_library);
+}
+
+float Font::advance(char32_t letter) {
+    const auto [entry, isNew] = m_advances.try_emplace(letter, 0.0f);
+    FT_Fixed units = 0;
+    if (isNew && FT_Get_Advance(m_face, FT_Get_Char_Index(m_face, letter), FT_LOAD_NO_SCALE, &units) == 0) {
+        entry->second = static_cast<float>(units) / m_face->units_per_EM;
+    }
+    return entry->second;
+}
+
+GlyphShape Font::shape(char32_t letter, float pixelSize) {
+    if (FT_Set_Char_Size(m_face, 0, std::lround(pixelSize * 64), 72, 72) != 0) return {};
+    if (FT_Load_Char(m_face, letter, FT_LOAD_RENDER | FT_LOAD_NO_BITMAP | FT_LOAD_NO_HINTING) != 0) return {};
+    const FT_Bitmap& bitmap = m_face->glyph->bitmap;
+    GlyphShape shape{m_face->glyph->bitmap_left, m_face->glyph->bitmap_top, static_cast<int>(bitmap.width),
+                     static_cast<int>(bitmap.rows)};
+    for (int y = 0; y < shape.height; ++y) {
+        const std::uint8_t* row = bitmap.buffer + y * bitmap.pitch;
+        shape.coverage.insert(shape.coverage.end(), row, row + shape.width);
+    }
+    return shape;
+}
+
+}  // namespace engine

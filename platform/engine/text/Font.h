@@ -1,0 +1,51 @@
+// A TrueType font: the widths of its letters and their shapes at any size.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+struct FT_FaceRec_;
+struct FT_LibraryRec_;
+
+namespace engine {
+
+/// How much of each pixel a letter covers, rows from the top down.
+struct GlyphShape {
+    int left = 0;  ///< From the pen to the left edge.
+    int top = 0;   ///< From the baseline up to the top edge.
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> coverage;
+
+    /// The same shape grown by `radius` pixels all round: what lies under a letter to outline it.
+    GlyphShape widened(float radius) const;
+};
+
+class Font {
+public:
+    /// Null, after a fault, if the file is missing or broken.
+    static std::shared_ptr<Font> load(const std::string& name);
+
+    explicit Font(std::string bytes);
+    ~Font();
+    Font(const Font&) = delete;
+    Font& operator=(const Font&) = delete;
+
+    /// Differs for every font ever loaded.
+    int id() const { return m_id; }
+    /// As a fraction of the font size.
+    float advance(char32_t letter);
+    GlyphShape shape(char32_t letter, float pixelSize);
+
+private:
+    int m_id;
+    std::string m_bytes;
+    FT_LibraryRec_* m_library = nullptr;
+    FT_FaceRec_* m_face = nullptr;
+    std::unordered_map<char32_t, float> m_advances;
+};
+
+}  // namespace engine
