@@ -1,7 +1,6 @@
 #include "System/AudioManager.h"
 
-#include <fmt/format.h>
-
+#include "System/Format.h"
 #include "System/Log.h"
 #include "System/UserDefaultCache.h"
 #include "anim/Packs.h"
@@ -34,7 +33,7 @@ std::string requireSound(const std::string& file) {
 }
 
 std::string behaviorSoundName(int id, int index) {
-    return fmt::format("behavior_{:03}_{}.mp3", id, index);
+    return sret("behavior_%03d_%d.mp3", id, index);
 }
 
 }  // namespace
@@ -88,7 +87,7 @@ void AudioManager::seAllStop() {
 void AudioManager::playSimpleSe(const std::string& file) {
     if (!isSwitchedOn("se")) return;
     const std::string path = requireSound(file);
-    gameLog("playSimpleSe fullpath:" + path);
+    gameLog(sret("playSimpleSe fullpath:%s", path));
     if (path.empty()) return;
 
     if (audio::Sound* sound = simpleSound(path)) {
@@ -96,7 +95,7 @@ void AudioManager::playSimpleSe(const std::string& file) {
         if (!m_fast) sound->setSpeed(1.0f);
         sound->play();
     }
-    gameLog("playSimpleSe fullpath:end " + path);
+    gameLog(sret("playSimpleSe fullpath:end %s", path));
 }
 
 audio::Sound* AudioManager::simpleSound(const std::string& fullPath) {
@@ -135,7 +134,7 @@ void AudioManager::changePlaySimpleSpeed() {
 
 bool AudioManager::playBehaviorSe(const std::string& key, int id) {
     for (int index = 0; index < kBehaviorSoundCount; ++index) {
-        if (key != "se_" + std::to_string(index)) continue;
+        if (key != sret("se_%d", index)) continue;
         stopSimpleSeAll();
         const bool hasOwn = !findSound(behaviorSoundName(id, index)).empty();
         playSimpleSe(behaviorSoundName(hasOwn ? id : kCommonBehaviorId, index));
@@ -150,7 +149,7 @@ void AudioManager::playBackgroundMusic(const std::string& file, int loopCount, f
 
     m_musicPath = path;
     m_music = path.empty() ? nullptr : audio::Sound::openStream(path);
-    gameLog("fullpath:" + path + " bgm:" + file);
+    gameLog(sret("fullpath:%s bgm:%s", path, file));
     if (!m_music) return;
 
     // The volume comes first, so that not a moment of muted music is heard.

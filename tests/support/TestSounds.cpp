@@ -16,11 +16,11 @@ namespace {
 // Not the loopback device's rate, so that a sound played at the wrong rate is off pitch.
 constexpr int kRate = 44100;
 
-std::vector<short> samplesOf(Tone tone, int channels) {
+std::vector<short> samplesOf(Tone tone) {
     std::vector<short> samples;
     for (int i = 0; i < std::lround(tone.seconds * kRate); ++i) {
         const double value = kToneLevel * std::sin(2 * std::numbers::pi * tone.hertz * i / kRate);
-        samples.insert(samples.end(), channels, static_cast<short>(value * 32767));
+        samples.push_back(static_cast<short>(value * 32767));
     }
     return samples;
 }
@@ -34,8 +34,10 @@ void put(std::ostream& file, const void* bytes, std::size_t size) {
 void writeToneFile(const std::string& path, Tone tone) {
     SF_INFO info{.samplerate = kRate, .channels = 2, .format = SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III};
     SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
-    const std::vector<short> samples = samplesOf(tone, 2);
-    sf_write_short(file, samples.data(), static_cast<sf_count_t>(samples.size()));
+    // As floats: the MP3 writer garbles 16-bit stereo input.
+    std::vector<float> samples;
+    for (const short sample : samplesOf(tone)) samples.insert(samples.end(), 2, sample / 32768.0f);
+    sf_write_float(file, samples.data(), static_cast<sf_count_t>(samples.size()));
     sf_close(file);
 }
 
@@ -46,7 +48,7 @@ void writeToneBank(const std::string& path, const std::vector<Tone>& tones) {
 
     std::vector<short> all;
     for (const Tone& tone : tones) {
-        const std::vector<short> samples = samplesOf(tone, 1);
+        const std::vector<short> samples = samplesOf(tone);
         const std::size_t offset = sizeof header + tones.size() * sizeof(audio::BankEntry) + all.size() * sizeof(short);
         const audio::BankEntry entry{static_cast<std::uint32_t>(offset), static_cast<std::uint32_t>(samples.size())};
         put(file, &entry, sizeof entry);
