@@ -8,7 +8,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/scene/Node.h"
+#include "System/Screen.h"
+
+class Popup;
 
 namespace engine {
 class AssetUpdater;
@@ -28,7 +30,7 @@ struct DBCommand {
     OnError onError;
 };
 
-class DBManager : public engine::Layer {
+class DBManager : public Screen {
 public:
     enum class AssetState { Idle, Downloading, Finished, Failed };
 
@@ -64,7 +66,7 @@ public:
     bool isDBLoading() const;
 
     /// Shows a dialog in front of the overlay.
-    void setPopup(engine::Node& dialog, bool fade, bool gray);
+    void setPopup(Node& dialog, bool fade, bool gray);
 
     /// Updates the assets and loads the master data, then calls `onFinished`.
     void downloadAsset(std::function<void()> onFinished);
@@ -80,7 +82,7 @@ private:
     static constexpr int kFullProgress = 100;
 
     void sendCurrent();
-    void showErrorAnswer(bool longText, const std::string& title, const std::string& message, int code);
+    void offerRetry(Popup& dialog, const std::string& title, const std::string& message, int code);
 
     void onAssetEvent(const engine::AssetEvent& event);
     void finishDownload();

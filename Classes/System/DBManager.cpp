@@ -1,0 +1,172 @@
+#include "System/DBManager.h"
+
+#include "Game/Actors/LoadChara.h"
+#include "System/DBData.h"
+#include "System/Easing.h"
+#include "System/Log.h"
+#include "System/PopIn.h"
+#include "System/Popup.h"
+#include "engine/core/Json.h"
+#include "engine/files/AssetUpdater.h"
+#include "engine/ui/LoadingBar.h"
+
+namespace {
+
+constexpr Vec2 kPopupPosition{107, 0};
+constexpr int kRetriesBeforeCancelIsOffered = 2;
+
+DBManager* s_instance = nullptr;
+
+/// A sign-up and a device transfer carry login ids that are not the saved one yet.
+void hideLoginIds(const Json& message) {
+    for (const Json& id : {message["userId"], message["input_userId"], message["userdata"]["userName"]}) {
+        hideFromLog(id.asString());
+    }
+}
+
+}  // namespace
+
+DBManager* DBManager::getInstance() {
+    return s_instance;
+}
+
+DBManager::DBManager() {
+    s_instance = this;
+}
+
+DBManager::~DBManager() {
+    if (s_instance == this) s_instance = nullptr;
+}
+
+void DBManager::Setting() {
+    loadMenu("Loading.csb");
+    at("pos").add(create<LoadChara>(), "player").Setting(0, false, 0);
+    onTap(at<Button>("cancel_button"), Se::Button, [this] { m_cancelRequested = true; });
+    add(create<Node>(), "popup").setPosition(kPopupPosition);
+    update(0);
+}
+
+void DBManager::update(float /*seconds*/) {
+    m_shownProgress = easeShownNumber(m_shownProgress, m_targetProgress);
+    menu().setVisible(isDBLoading());
+    if (!isDBLoading()) return;
+
+    const bool underWay = m_shownProgress > 0 && m_shownProgress < kFullProgress;
+    at("loadbar").setVisible(underWay);
+    at<LoadingBar>("loadbar/bar").setPercent(m_shownProgress);
+    at("cancel_button").setVisible(m_retryCount >= kRetriesBeforeCancelIsOffered);
+    at<Text>("message").setString(underWay              ? sret("  %d%%", m_shownProgress)
+                                  : m_shownProgress > 0 ? "通信中..."
+                                                        : "DL中...");
+}
+
+void DBManager::setPopup(Node& dialog, bool fade, bool gray) {
+    popIn(Node::at("popup"), dialog, fade, gray);
+}
+
+bool DBManager::isDBLoading() const {
+    return m_asset == AssetState::Downloading || !m_queue.empty();
+}
+
+DBCommand DBManager::getCommand() const {
+    return m_queue.empty() ? DBCommand{} : m_queue.front();
+}
+
+void DBManager::pushScriptApi(std::string script, std::string param, int value, bool checkAssetsFirst,
+                              DBCommand::OnSuccess onSuccess, DBCommand::OnError onError) {
+    hideLoginIds(Json::parse(param));
+    gameLog(sret("script:%s", script));
+    gameLog(sret("param:%s", param));
+    m_retryCount = 0;
+    m_cancelRequested = false;
+
+    DBCommand command{std::move(script), std::move(param), value, std::move(onSuccess), std::move(onError)};
+    if (checkAssetsFirst) {
+        downloadAsset([this, command] { m_queue.push_back(command); });
+    } else {
+        m_queue.push_back(std::move(command));
+        if (m_queue.size() == 1) sendCurrent();
+    }
+    update(0);
+}
+
+void DBManager::sendCurrent() {
+    const DBCommand& command = m_queue.front();
+    DBData::scriptApi(command.script, command.param, command.value);
+}
+
+void DBManager::receiveAnswer(const std::string& response) {
+    hideLoginIds(Json::parse(response));
+    gameLog(sret("script %s", response));
+    if (!errorCheck(response)) nextScript(response);
+}
+
+bool DBManager::errorCheck(const std::string& response) {
+    gameLog(sret("res:%s", response));
+    const Json answer = Json::parse(response);
+    if (!answer.isObject()) {
+        // A proxy's error page or half an answer: the script may not have run at all.
+        gameLog(answer ? "invalid!" : "parse error!!");
+        transferFailed();
+        return true;
+    }
+
+    const Json status = answer["status"];
+    const Json message = answer["message"];
+    if (!message && (!status || status.isNull())) return false;
+
+    const int code = status.asInt();
+    if (m_cancelRequested) {
+        reScript();
+    } else if (message.isString()) {
+        offerRetry(create<LargePopup>(), "通信エラー", message.asString(), code);
+    } else if (message) {
+        offerRetry(create<Popup>(), "通信エラー", "不明なエラー", code);
+    } else {
+        offerRetry(create<Popup>(), sret("通信エラー:%d", code), "通信エラー", code);
+    }
+    return true;
+}
+
+void DBManager::offerRetry(Popup& dialog, const std::string& title, const std::string& message, int code) {
+    setPopup(dialog, false, true);
+    dialog.ask(title, message, {"キャンセル", [this, code] { errorScript(code); }},
+               {"リトライ", [this] { reScript(); }});
+}
+
+void DBManager::transferFailed() {
+    if (m_cancelRequested) {
+        reScript();
+        return;
+    }
+    auto& dialog = create<LargePopup>();
+    setPopup(dialog, false, true);
+    dialog.notify("通信失敗", "通信に失敗しました\n電波を確認してみてください。\n",
+                  {"リトライ", [this] { reScript(); }});
+}
+
+void DBManager::reScript() {
+    if (m_queue.empty()) return;
+    if (m_cancelRequested) {
+        errorScript(0);
+        return;
+    }
+    sendCurrent();
+    ++m_retryCount;
+}
+
+void DBManager::nextScript(const std::string& response) {
+    if (m_queue.empty()) return;
+    // The request stays queued during its callback, so that one pushed from there waits its turn.
+    if (const auto onSuccess = m_queue.front().onSuccess) onSuccess(response);
+    if (!m_queue.empty()) m_queue.pop_front();
+    m_retryCount = 0;
+    if (!m_queue.empty()) sendCurrent();
+}
+
+void DBManager::errorScript(int code) {
+    if (m_queue.empty()) return;
+    const auto onError = m_queue.front().onError;
+    m_queue.clear();
+    if (onError) onError(code);
+}

@@ -1,0 +1,56 @@
+#include "tests/support/GameData.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include "System/MasterData.h"
+#include "System/SystemServices.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Digest.h"
+#include "engine/files/Disk.h"
+#include "engine/files/FileSearch.h"
+#include "engine/files/Store.h"
+
+namespace {
+
+constexpr const char* kMasterFile = "master.db";
+
+}  // namespace
+
+void writeDatabase(const std::string& path, const std::string& sql) {
+    engine::createFolders(path.substr(0, path.rfind('/')));
+    sqlite3* database = nullptr;
+    sqlite3_open(path.c_str(), &database);
+    const int result = sqlite3_exec(database, ("PRAGMA synchronous=OFF;" + sql).c_str(), nullptr, nullptr, nullptr);
+    EXPECT_EQ(result, SQLITE_OK) << sqlite3_errmsg(database);
+    sqlite3_close(database);
+}
+
+GameData::GameData(const std::string& masterSql)
+    : m_folder(testing::TempDir() + "soul-capsule-" + engine::randomToken(12) + "/") {
+    engine::FileSearch::instance().open(engine::installedAssetFolder() + "bundle/", m_folder);
+    engine::Store::instance().close();
+    engine::setClock(kStartTime);
+    engine::setSeedSource(1);
+    resetSystemServices();
+    if (!masterSql.empty()) changeMaster(masterSql);
+}
+
+GameData::~GameData() {
+    resetSystemServices();
+    engine::Store::instance().close();
+    engine::useSystemClock();
+    engine::removeAll(m_folder);
+}
+
+void GameData::loadBakedMaster() {
+    const auto bytes = engine::readFile(engine::installedAssetFolder() + "download/" + kMasterFile);
+    ASSERT_TRUE(bytes) << "the assets are not baked";
+    engine::writeFile(m_folder + kMasterFile, *bytes);
+    EXPECT_TRUE(MasterData::getInstance()->load(kMasterFile));
+}
+
+void GameData::changeMaster(const std::string& sql) {
+    writeDatabase(m_folder + kMasterFile, sql);
+    EXPECT_TRUE(MasterData::getInstance()->load(kMasterFile));
+}
