@@ -1,0 +1,108 @@
+#include "server/ScriptRunner.h"
+
+#include <cstdio>
+
+#include "engine/core/Digest.h"
+
+namespace server {
+
+namespace {
+
+/// A game has one request in flight, so only an account's latest few can come again.
+constexpr int kAnswersKeptPerAccount = 8;
+
+}  // namespace
+
+Reply Reply::refusal(const Refusal& refusal) {
+    const int status = static_cast<int>(refusal.status);
+    return {status,
+            engine::JsonWriter().beginObject().member("status", status).member("message", refusal.message).str()};
+}
+
+ScriptRunner::ScriptRunner(std::string masterFile, bool withDebugScripts)
+    : m_masterFile(std::move(masterFile)), m_debugScripts(withDebugScripts) {
+    std::vector areas{accountScripts(), stageScripts(), collectionScripts(), trainingScripts(), versusScripts()};
+    if (withDebugScripts) areas.push_back(debugScripts());
+    for (const auto& area : areas) {
+        for (const Script& script : area) m_scripts.emplace(script.name, script);
+    }
+}
+
+bool ScriptRunner::open(const std::string& accountFile, std::string& error) {
+    try {
+        if (m_database.open(accountFile, engine::Database::Mode::Private)) {
+            Transaction transaction(m_database);
+            Accounts::createTables(m_database);
+            query(m_database,
+                  "CREATE TABLE IF NOT EXISTS answers (request_hash TEXT UNIQUE, caller TEXT, answer TEXT)");
+            query(m_database, "CREATE INDEX IF NOT EXISTS answers_by_caller ON answers (caller)");
+            transaction.commit();
+            return true;
+        }
+        error = m_database.error();
+    } catch (const std::exception& fault) {
+        error = fault.what();
+    }
+    error = "cannot open the accounts " + accountFile + ": " + error;
+    return false;
+}
+
+Reply ScriptRunner::run(const std::string& name, const std::string& parameters, const std::string& idempotencyKey) {
+    const auto script = m_scripts.find(name);
+    if (script == m_scripts.end()) return Reply::refusal({Status::NotFound, "この操作は利用できません。"});
+    try {
+        return {.json = runOnce(script->second, parameters, idempotencyKey)};
+    } catch (const Refusal& refusal) {
+        return Reply::refusal(refusal);
+    } catch (const std::exception& fault) {
+        // Never the parameters: they hold the login id.
+        std::fprintf(stderr, "server: %s failed: %s\n", script->second.name, fault.what());
+        return Reply::refusal({Status::ServerFault, "サーバーでエラーが発生しました。"});
+    }
+}
+
+std::string ScriptRunner::runOnce(const Script& script, const std::string& parameters,
+                                  const std::string& idempotencyKey) {
+    const Params params(parameters);
+    const std::string loginId = params.text("userId");
+    // The parameters are part of the hash, so a key alone fetches nobody's answer.
+    const std::string requestHash = engine::sha256Hex(idempotencyKey + '\n' + script.name + '\n' + parameters);
+
+    const std::lock_guard lock(m_mutex);
+    Transaction transaction(m_database);
+    std::optional<std::string> answer = storedAnswer(requestHash);
+    if (!answer) {
+        answer = execute(script, params, loginId);
+        if (!idempotencyKey.empty()) storeAnswer(requestHash, loginId, *answer);
+    }
+    transaction.commit();
+    return withLoginId(*answer, loginId);
+}
+
+std::string ScriptRunner::execute(const Script& script, const Params& params, const std::string& loginId) {
+    Master master(m_masterFile);
+    Accounts accounts(m_database, master);
+    engine::JsonWriter answer;
+    const Call call{params, master, accounts, answer.beginObject(), loginId, m_debugScripts};
+    script.run(call);
+    // This also refuses an unknown caller for a script that never asked for the account.
+    writeSections(answer, call.account());
+    accounts.save();
+    return answer.str();
+}
+
+std::optional<std::string> ScriptRunner::storedAnswer(const std::string& requestHash) {
+    const auto rows = query(m_database, "SELECT answer FROM answers WHERE request_hash = ?", {requestHash});
+    return rows.empty() ? std::nullopt : std::optional(rows[0].text("answer"));
+}
+
+void ScriptRunner::storeAnswer(const std::string& requestHash, const std::string& loginId, const std::string& answer) {
+    const std::string caller = engine::sha256Hex(loginId);
+    query(m_database, "INSERT INTO answers VALUES (?, ?, ?)", {requestHash, caller, answer});
+    query(m_database,
+          "DELETE FROM answers WHERE rowid IN"
+          " (SELECT rowid FROM answers WHERE caller = ? ORDER BY rowid DESC LIMIT -1 OFFSET ?)",
+          {caller, kAnswersKeptPerAccount});
+}
+
+}  // namespace server

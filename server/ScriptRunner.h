@@ -1,0 +1,44 @@
+// Runs the scripts against the account database: one at a time, each in one transaction, and a request that comes
+// again with the same idempotency key only once.
+#pragma once
+
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include "engine/files/Database.h"
+#include "server/scripts/Script.h"
+
+namespace server {
+
+struct Reply {
+    int httpStatus = 200;
+    std::string json;
+
+    static Reply refusal(const Refusal& refusal);
+};
+
+class ScriptRunner {
+public:
+    ScriptRunner(std::string masterFile, bool withDebugScripts);
+
+    bool open(const std::string& accountFile, std::string& error);
+
+    /// Any thread may call it. The key may be empty.
+    Reply run(const std::string& name, const std::string& parameters, const std::string& idempotencyKey);
+
+private:
+    std::string runOnce(const Script& script, const std::string& parameters, const std::string& idempotencyKey);
+    std::string execute(const Script& script, const Params& params, const std::string& loginId);
+    std::optional<std::string> storedAnswer(const std::string& requestHash);
+    void storeAnswer(const std::string& requestHash, const std::string& loginId, const std::string& answer);
+
+    const std::string m_masterFile;
+    const bool m_debugScripts;
+    std::map<std::string, Script> m_scripts;
+    std::mutex m_mutex;
+    engine::Database m_database;
+};
+
+}  // namespace server

@@ -1,0 +1,36 @@
+// The HTTP side of the server: POST /scripts/<name>, GET /assets/<name> and the web pages.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "server/Server.h"
+
+namespace httplib {
+class Server;
+}
+
+namespace server {
+
+class ScriptRunner;
+
+class WebServer {
+public:
+    WebServer(const Options& options, ScriptRunner& scripts);
+    /// Waits for the requests that are being answered.
+    ~WebServer();
+
+    /// Takes the port of the options, or a free one, and returns its number; 0 on failure.
+    int bind(std::string& error);
+    /// Returns once requests are being taken.
+    void serve();
+
+private:
+    const Options m_options;
+    std::unique_ptr<httplib::Server> m_http;
+    int m_socket = -1;
+    std::thread m_thread;
+};
+
+}  // namespace server

@@ -1,0 +1,90 @@
+// The scripts of sign-up, login and rewards.
+#include <algorithm>
+
+#include "server/scripts/Script.h"
+
+namespace server {
+
+namespace {
+
+constexpr int kHeroId = 0;
+/// The ids below this are the hero's later forms.
+constexpr int kFirstCompanionId = 5;
+constexpr std::size_t kDeckSize = 5;
+
+/// The hero, then the commonest characters of other types: a deck holds one character of each type.
+std::vector<int> starterIds(const Master::Table& charas) {
+    std::vector<int> candidates;
+    for (const auto& [id, row] : charas) {
+        if (id == kHeroId || id >= kFirstCompanionId) candidates.push_back(id);
+    }
+    std::ranges::stable_sort(candidates, {},
+                             [&](int id) { return id == kHeroId ? -1 : charas.at(id).integer("rare"); });
+
+    std::vector<int> starters;
+    std::set<int> types;
+    for (int id : candidates) {
+        if (starters.size() < kDeckSize && types.insert(charas.at(id).integer("type")).second) starters.push_back(id);
+    }
+    return starters;
+}
+
+void grantStarters(Account& account, Master& master) {
+    for (int id : starterIds(master.table("chara"))) {
+        Chara chara = account.addChara(id);
+        if (id != kHeroId) continue;
+        // Older than anything else, whatever the clock does later, so that he leads every list.
+        chara.createdAt = 0;
+        account.updateChara(chara);
+    }
+}
+
+// Whoever signs up again with the same id gets the account as it stands.
+void signUp(const Call& call) {
+    if (!call.accounts.findByLoginId(call.loginId)) {
+        Account& account = call.accounts.create(call.loginId);
+        account.profile().os = call.params.text("os");
+        account.addCoins(call.params.integer("coin"));
+        account.addPaidStones(call.params.integer("point"));
+        account.addFreeStones(call.params.integer("free_point"));
+        account.setEnergy(call.params.integer("energy"));
+        grantStarters(account, call.master);
+    }
+    call.sendEverything();
+}
+
+// The request's "point" is the device's copy of the paid stones; the server's own count holds.
+void logIn(const Call& call) {
+    Profile& profile = call.account().profile();
+    if (call.params.integer("pvpchange", 0, 1) == 1) profile.rankWins = profile.rankLosses = 0;
+    call.sendEverything();
+}
+
+// Login bonuses, presents and video rewards.
+void addIncentive(const Call& call) {
+    Account& account = call.account();
+    if (call.params.has("present_id")) {
+        const int presentId = call.params.integer("present_id");
+        if (presentId <= account.profile().presentId) return call.sendEverything();
+        account.profile().presentId = call.master.row("present_box", presentId).integer("id");
+    }
+    if (call.params.has("point")) {
+        if (!call.debugScripts) refuse("この操作は利用できません。");
+        account.addPaidStones(call.params.integer("point"));
+    }
+    account.addFreeStones(call.params.integer("free_point"));
+    account.addCoins(call.params.integer("coin"));
+    call.grantListedItems();
+}
+
+}  // namespace
+
+std::vector<Script> accountScripts() {
+    return {
+        {"signup.js", signUp},
+        {"login.js", logIn},
+        {"insentive_add.js", addIncentive},
+    };
+}
+
+}  // namespace server

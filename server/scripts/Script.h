@@ -1,0 +1,44 @@
+// A server script is one function in its area's table. It runs in a transaction of its own: it reads its parameters,
+// changes the caller's account and may refuse() at any point. The answer's sections follow from what it changed.
+#pragma once
+
+#include "server/Accounts.h"
+#include "server/Params.h"
+#include "server/Refusal.h"
+#include "server/Sections.h"
+
+namespace server {
+
+/// All that a script has to work with.
+struct Call {
+    const Params& params;
+    Master& master;
+    Accounts& accounts;
+    /// An open object, for members of the answer besides the sections.
+    engine::JsonWriter& answer;
+    /// The request's "userId".
+    const std::string& loginId;
+    bool debugScripts;
+
+    /// The caller's account; the request is refused when there is none.
+    Account& account() const { return accounts.byLoginId(loginId); }
+    /// Puts every list into the answer, as after a login.
+    void sendEverything() const;
+    /// Gives the goods "l0", "l1", … and the characters "c0", "c1", … that the request lists.
+    void grantListedItems() const;
+};
+
+struct Script {
+    const char* name;
+    void (*run)(const Call&);
+};
+
+std::vector<Script> accountScripts();
+std::vector<Script> stageScripts();
+std::vector<Script> collectionScripts();
+std::vector<Script> trainingScripts();
+std::vector<Script> versusScripts();
+/// Offered only with --debug-scripts.
+std::vector<Script> debugScripts();
+
+}  // namespace server

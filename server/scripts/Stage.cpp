@@ -1,0 +1,10 @@
+// The scripts of stages and their battles.
+#include "server/scripts/Script.h"
+
+namespace server {
+
+std::vector<Script> stageScripts() {
+    return {};
+}
+
+}  // namespace server
