@@ -9,6 +9,7 @@
 #include "engine/core/MainThread.h"
 #include "tests/support/GameData.h"
 
+using test::GameData;
 using testing::ElementsAre;
 
 namespace {

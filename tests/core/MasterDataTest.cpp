@@ -6,6 +6,7 @@
 #include "engine/files/Disk.h"
 #include "tests/support/GameData.h"
 
+using test::GameData;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -55,16 +56,16 @@ TEST(MasterData, ATableNameIsOnlyEverAName) {
 
 TEST(MasterData, ADatabaseThatCannotBeReadChangesNothing) {
     GameData data(kGoods);
-    const std::string whole = *engine::readFile(data.folder() + "master.db");
-    engine::writeFile(data.folder() + "garbage.db", std::string(8192, 'x'));
-    engine::writeFile(data.folder() + "empty.db", "");
-    engine::writeFile(data.folder() + "cut.db", whole.substr(0, whole.size() / 2));
+    const std::string whole = *engine::readFile(data.folder() / "master.db");
+    engine::writeFile(data.folder() / "garbage.db", std::string(8192, 'x'));
+    engine::writeFile(data.folder() / "empty.db", "");
+    engine::writeFile(data.folder() / "cut.db", whole.substr(0, whole.size() / 2));
 
     for (const char* name : {"absent.db", "garbage.db", "empty.db", "cut.db"}) {
         EXPECT_FALSE(MasterData::getInstance()->load(name)) << name;
         EXPECT_EQ(masterCount("goods"), 2) << name;
     }
-    EXPECT_FALSE(engine::isFile(data.folder() + "absent.db"));
+    EXPECT_FALSE(engine::isFile(data.folder() / "absent.db"));
 }
 
 }  // namespace

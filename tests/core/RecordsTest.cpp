@@ -14,6 +14,7 @@
 #include "engine/files/Store.h"
 #include "tests/support/GameData.h"
 
+using test::GameData;
 using testing::ElementsAre;
 
 namespace {

@@ -11,6 +11,7 @@
 #include "engine/core/Clock.h"
 #include "tests/support/GameData.h"
 
+using test::GameData;
 using testing::ElementsAre;
 using testing::IsEmpty;
 

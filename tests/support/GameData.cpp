@@ -6,19 +6,16 @@
 #include "System/MasterData.h"
 #include "System/SystemServices.h"
 #include "engine/core/Clock.h"
-#include "engine/core/Digest.h"
 #include "engine/files/Disk.h"
 #include "engine/files/FileSearch.h"
 #include "engine/files/Store.h"
 
+namespace test {
 namespace {
 
 constexpr const char* kMasterFile = "master.db";
 
-}  // namespace
-
 void writeDatabase(const std::string& path, const std::string& sql) {
-    engine::createFolders(path.substr(0, path.rfind('/')));
     sqlite3* database = nullptr;
     sqlite3_open(path.c_str(), &database);
     const int result = sqlite3_exec(database, ("PRAGMA synchronous=OFF;" + sql).c_str(), nullptr, nullptr, nullptr);
@@ -26,9 +23,10 @@ void writeDatabase(const std::string& path, const std::string& sql) {
     sqlite3_close(database);
 }
 
-GameData::GameData(const std::string& masterSql)
-    : m_folder(testing::TempDir() + "soul-capsule-" + engine::randomToken(12) + "/") {
-    engine::FileSearch::instance().open(engine::installedAssetFolder() + "bundle/", m_folder);
+}  // namespace
+
+GameData::GameData(const std::string& masterSql) {
+    engine::FileSearch::instance().open(engine::installedAssetFolder() + "bundle/", m_folder.path());
     engine::Store::instance().close();
     engine::setClock(kStartTime);
     engine::setSeedSource(1);
@@ -40,17 +38,18 @@ GameData::~GameData() {
     resetSystemServices();
     engine::Store::instance().close();
     engine::useSystemClock();
-    engine::removeAll(m_folder);
 }
 
 void GameData::loadBakedMaster() {
     const auto bytes = engine::readFile(engine::installedAssetFolder() + "download/" + kMasterFile);
     ASSERT_TRUE(bytes) << "the assets are not baked";
-    engine::writeFile(m_folder + kMasterFile, *bytes);
+    engine::writeFile(m_folder / kMasterFile, *bytes);
     EXPECT_TRUE(MasterData::getInstance()->load(kMasterFile));
 }
 
 void GameData::changeMaster(const std::string& sql) {
-    writeDatabase(m_folder + kMasterFile, sql);
+    writeDatabase(m_folder / kMasterFile, sql);
     EXPECT_TRUE(MasterData::getInstance()->load(kMasterFile));
 }
+
+}  // namespace test

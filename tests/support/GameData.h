@@ -5,8 +5,9 @@
 
 #include <string>
 
-/// Runs SQL on the database file at `path`, creating it and its folder if need be.
-void writeDatabase(const std::string& path, const std::string& sql);
+#include "tests/support/TempFolder.h"
+
+namespace test {
 
 class GameData {
 public:
@@ -24,9 +25,11 @@ public:
     /// Runs more SQL on the master database and loads it again.
     void changeMaster(const std::string& sql);
 
-    /// The writable path. It ends in "/".
-    const std::string& folder() const { return m_folder; }
+    /// The writable path.
+    const TempFolder& folder() const { return m_folder; }
 
 private:
-    std::string m_folder;
+    TempFolder m_folder;
 };
+
+}  // namespace test
