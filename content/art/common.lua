@@ -1,0 +1,3 @@
+-- The pictures of the shared layout components.
+bake.bundled()
+require("ui.skins").bake_all()
