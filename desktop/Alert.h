@@ -16,4 +16,6 @@ using AlertButtons = std::array<std::optional<std::string>, 3>;
 void openAlert(const std::string& title, const std::string& message, const AlertButtons& buttons,
                std::function<void(int)> onPress);
 
+bool isAlertOpen();
+
 }  // namespace desktop

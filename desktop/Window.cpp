@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 namespace desktop {
@@ -10,6 +11,7 @@ namespace {
 
 constexpr Extent kPortrait{640, 1136};
 constexpr Extent kSmallest{180, 320};
+constexpr int kLongestSide = 8192;
 
 // Leaves room for the title bar and the desktop's panels.
 Extent fitDisplay() {
@@ -26,6 +28,15 @@ bool hasDisplay() {
 }
 
 }  // namespace
+
+std::optional<Extent> parseExtent(const std::string& text) {
+    Extent size;
+    char rest;
+    if (std::sscanf(text.c_str(), "%5dx%5d%c", &size.width, &size.height, &rest) != 2) return std::nullopt;
+    if (size.width < kSmallest.width || size.height < kSmallest.height) return std::nullopt;
+    if (std::max(size.width, size.height) > kLongestSide) return std::nullopt;
+    return size;
+}
 
 std::unique_ptr<Window> Window::open(const std::string& title, Extent size, std::string& error) {
     SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");

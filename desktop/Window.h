@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 struct SDL_Window;
@@ -14,6 +15,9 @@ struct Extent {
 
     bool operator==(const Extent&) const = default;
 };
+
+/// Reads "WxH"; empty unless both are sizes that a window can have.
+std::optional<Extent> parseExtent(const std::string& text);
 
 class Window {
 public:

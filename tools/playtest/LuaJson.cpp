@@ -9,8 +9,12 @@ namespace playtest {
 namespace {
 
 constexpr int kDeepestStack = 200;
+constexpr const char* kMixedTable = "a table is either a list or has names for all its keys";
 
 void writeArray(lua_State* lua, int table, engine::JsonWriter& writer) {
+    for (lua_pushnil(lua); lua_next(lua, table); lua_pop(lua, 1)) {
+        if (!lua_isinteger(lua, -2)) luaL_error(lua, "%s", kMixedTable);
+    }
     writer.beginArray();
     for (lua_Integer i = 1; i <= luaL_len(lua, table); ++i) {
         lua_geti(lua, table, i);
@@ -24,7 +28,7 @@ void writeArray(lua_State* lua, int table, engine::JsonWriter& writer) {
 void writeObject(lua_State* lua, int table, engine::JsonWriter& writer) {
     std::set<std::string> names;
     for (lua_pushnil(lua); lua_next(lua, table); lua_pop(lua, 1)) {
-        if (lua_type(lua, -2) != LUA_TSTRING) luaL_error(lua, "a table is either a list or has names for keys");
+        if (lua_type(lua, -2) != LUA_TSTRING) luaL_error(lua, "%s", kMixedTable);
         names.insert(lua_tostring(lua, -2));
     }
     writer.beginObject();

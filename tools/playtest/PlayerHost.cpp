@@ -1,9 +1,12 @@
 #include "tools/playtest/PlayerHost.h"
 
+#include "tools/playtest/Failure.h"
+
 namespace playtest {
 namespace {
 
 constexpr double kVideoSeconds = 0.5;
+constexpr double kLongestTransferSeconds = 600;
 
 engine::HttpResponse outcomeOf(const HostScript::Mishap& mishap) {
     if (mishap.answer) return {.status = 200, .body = *mishap.answer};
@@ -11,6 +14,10 @@ engine::HttpResponse outcomeOf(const HostScript::Mishap& mishap) {
 }
 
 }  // namespace
+
+void finishTransfers() {
+    if (!engine::waitForTransfers(kLongestTransferSeconds)) throw Failure("a transfer never ended");
+}
 
 PlayerHost::PlayerHost(const std::string& logPath, HostScript& script) : DesktopHost(logPath), m_script(script) {}
 
@@ -44,6 +51,8 @@ void PlayerHost::transfer(engine::HttpRequest request, engine::HttpClient::Callb
     };
     if (mishap && !mishap->reachesServer) return arrive({});
     DesktopHost::transfer(std::move(request), std::move(arrive));
+    // The server draws its seeds from the same source as the game, so the two must not run side by side.
+    finishTransfers();
 }
 
 }  // namespace playtest

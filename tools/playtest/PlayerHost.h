@@ -10,6 +10,9 @@
 
 namespace playtest {
 
+/// Waits, in real time, until every request and download has its answer ready for the next frame.
+void finishTransfers();
+
 struct SentRequest {
     std::string script;
     std::string param;

@@ -1,0 +1,40 @@
+// The life of the window: its events go to the game as touches, keys and text, and frames are stepped and shown.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/Geometry.h"
+
+union SDL_Event;
+
+namespace desktop {
+
+class Runtime;
+class Window;
+
+class FrameLoop {
+public:
+    FrameLoop(Window& window, Runtime& runtime) : m_window(window), m_runtime(runtime) {}
+
+    /// Returns when the window is closed or the game ends itself.
+    void run();
+
+private:
+    void handle(const SDL_Event& event);
+    void handleWindow(const SDL_Event& event);
+    void handleMouse(const SDL_Event& event);
+    void handleKey(const SDL_Event& event);
+    void followFocus();
+    void stepDueFrames();
+
+    float pixelsPerUnit() const;
+    engine::Vec2 toDesign(int x, int y) const;
+
+    Window& m_window;
+    Runtime& m_runtime;
+    double m_nextFrameTime = 0;
+    bool m_pressed = false;
+    bool m_closed = false;
+};
+
+}  // namespace desktop

@@ -1,0 +1,44 @@
+-- Checks for scenarios. Each failure says what was found.
+local expect = {}
+
+local function show(value)
+  if type(value) ~= "table" then return string.format("%q", value) end
+  local members = {}
+  for key, member in pairs(value) do members[#members + 1] = key .. "=" .. show(member) end
+  table.sort(members)
+  return "{" .. table.concat(members, ", ") .. "}"
+end
+
+local function check(holds, message)
+  if not holds then error(message, 3) end
+end
+
+function expect.equal(actual, wanted, what)
+  check(show(actual) == show(wanted), (what or "the value") .. " is " .. show(actual) .. ", not " .. show(wanted))
+end
+
+function expect.contains(whole, part)
+  check(whole:find(part, 1, true), show(whole) .. " does not contain " .. show(part))
+end
+
+function expect.text(target, wanted)
+  local actual = text(target)
+  check(actual == wanted, show(target) .. " says " .. show(actual) .. ", not " .. show(wanted))
+end
+
+function expect.visible(target)
+  check(visible(target), show(target) .. " is not visible")
+end
+
+function expect.hidden(target)
+  check(not visible(target), show(target) .. " is visible")
+end
+
+-- The steps must fail, for a reason that mentions `reason`.
+function expect.failure(reason, steps, ...)
+  local passed, message = pcall(steps, ...)
+  check(not passed, "the steps did not fail with " .. show(reason))
+  check(message:find(reason, 1, true), show(message) .. " does not mention " .. show(reason))
+end
+
+return expect
