@@ -82,7 +82,8 @@ Button& makeButton(const std::string& words, float width, Color fill) {
 // The first button confirms and lies on the right, as in the game's dialogs.
 void addButtons(Node& panel, const AlertButtons& buttons, const std::function<void(int)>& press) {
     const auto count = static_cast<float>(std::ranges::count_if(buttons, &std::optional<std::string>::has_value));
-    const float width = std::floor(std::min(kWidestButton, (kPanelWidth - 2 * kMargin + kButtonGap) / count - kButtonGap));
+    const float width =
+        std::floor(std::min(kWidestButton, (kPanelWidth - 2 * kMargin + kButtonGap) / count - kButtonGap));
     float x = (kPanelWidth + (count - 1) * (width + kButtonGap)) / 2;
     for (int number = 0; number < std::ssize(buttons); ++number) {
         if (!buttons[number]) continue;
@@ -120,6 +121,8 @@ void openAlert(const std::string& title, const std::string& message, const Alert
     showBox(panel, {kPanelWidth, std::ceil(y + kMargin - kButtonGap / 2)}, 28, kCream);
 }
 
-bool isAlertOpen() { return !Director::instance().overlay().children().empty(); }
+bool isAlertOpen() {
+    return !Director::instance().overlay().children().empty();
+}
 
 }  // namespace desktop

@@ -3,6 +3,8 @@
 
 namespace desktop {
 
-std::unique_ptr<engine::Application> makeGame() { return std::make_unique<AppDelegate>(); }
+std::unique_ptr<engine::Application> makeGame() {
+    return std::make_unique<AppDelegate>();
+}
 
 }  // namespace desktop

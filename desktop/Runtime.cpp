@@ -77,7 +77,9 @@ void Runtime::stop() {
     Store::instance().commit();
 }
 
-bool Runtime::isQuitRequested() const { return isRunning() && Director::instance().isQuitRequested(); }
+bool Runtime::isQuitRequested() const {
+    return isRunning() && Director::instance().isQuitRequested();
+}
 
 void Runtime::step(float seconds) {
     if (m_inForeground) Director::instance().tick(seconds);

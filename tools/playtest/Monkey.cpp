@@ -17,7 +17,8 @@ namespace {
 using namespace engine;
 
 constexpr std::size_t kRememberedInputs = 20;
-const char* const kTexts[] = {"たろう", "ソウルカプセル大好きヲタク代表です", "%s%n%d", "\"\\'; --", " ", "😀", "12345678"};
+const char* const kTexts[] = {"たろう",  "ソウルカプセル大好きヲタク代表です", "%s%n%d", "\"\\'; --", " ", "😀",
+                              "12345678"};
 
 class Monkey {
 public:
@@ -56,9 +57,9 @@ private:
 
 void Monkey::makeInput() {
     static constexpr Whim kWhims[] = {
-        {65, &Monkey::tap},  {5, &Monkey::tapTwice}, {6, &Monkey::tapAnywhere},    {4, &Monkey::hold},
-        {8, &Monkey::drag},  {2, &Monkey::back},     {1, &Monkey::leaveAndReturn}, {3, &Monkey::troubleNetwork},
-        {6, &Monkey::linger},
+        {65, &Monkey::tap},           {5, &Monkey::tapTwice},       {6, &Monkey::tapAnywhere},
+        {4, &Monkey::hold},           {8, &Monkey::drag},           {2, &Monkey::back},
+        {1, &Monkey::leaveAndReturn}, {3, &Monkey::troubleNetwork}, {6, &Monkey::linger},
     };
     if (m_session.hasQuit()) {
         remember("restart");
@@ -112,7 +113,9 @@ void Monkey::back() {
     m_session.back();
 }
 
-void Monkey::linger() { m_session.wait(1 + below(3)); }
+void Monkey::linger() {
+    m_session.wait(1 + below(3));
+}
 
 void Monkey::leaveAndReturn() {
     const int seconds = below(4) == 0 ? below(2 * 24 * 3600) : below(600);
@@ -176,7 +179,8 @@ void runMonkey(Session& session, int inputs) {
         try {
             monkey.makeInput();
         } catch (const Failure& failure) {
-            throw Failure(fmt::format("the monkey's input {}, after{}\n{}", input, monkey.lastInputs(), failure.what()));
+            throw Failure(
+                fmt::format("the monkey's input {}, after{}\n{}", input, monkey.lastInputs(), failure.what()));
         }
     }
     session.host().mishaps.clear();

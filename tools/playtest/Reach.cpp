@@ -12,9 +12,13 @@ namespace {
 
 using namespace engine;
 
-Rect screen() { return {{}, Director::instance().designSize()}; }
+Rect screen() {
+    return {{}, Director::instance().designSize()};
+}
 
-bool isCulled(const Node& node) { return node.isCulled() || (node.parent() && isCulled(*node.parent())); }
+bool isCulled(const Node& node) {
+    return node.isCulled() || (node.parent() && isCulled(*node.parent()));
+}
 
 bool isBehind(const Node& back, const Node& front) {
     const std::vector<Node*> order = visibleNodes();
@@ -37,7 +41,9 @@ bool isInView(const Node& node) {
     return bounds.isEmpty() || !viewOf(node).intersection(bounds).isEmpty();
 }
 
-Vec2 centerOf(const Node& node) { return node.toWorld(node.size().half()); }
+Vec2 centerOf(const Node& node) {
+    return node.toWorld(node.size().half());
+}
 
 std::optional<std::string> obstacleTo(const Node& node) {
     if (node.worldBounds().isEmpty()) return "has no size";

@@ -73,6 +73,8 @@ void runScenario(Session& session, const std::string& path) {
     run(session, *source, path);
 }
 
-void runSteps(Session& session, const std::string& source) { run(session, source, "steps"); }
+void runSteps(Session& session, const std::string& source) {
+    run(session, source, "steps");
+}
 
 }  // namespace playtest

@@ -20,7 +20,9 @@ namespace {
 
 constexpr double kFrameSeconds = 1.0 / kFramesPerSecond;
 
-int framesIn(double seconds) { return static_cast<int>(std::lround(seconds * kFramesPerSecond)); }
+int framesIn(double seconds) {
+    return static_cast<int>(std::lround(seconds * kFramesPerSecond));
+}
 
 void keepPace(std::chrono::steady_clock::time_point& nextFrameTime) {
     using namespace std::chrono;
@@ -34,7 +36,9 @@ TemporaryFolder::TemporaryFolder() : m_path(std::filesystem::temp_directory_path
     if (!mkdtemp(m_path.data())) throw Failure("cannot create " + m_path);
 }
 
-TemporaryFolder::~TemporaryFolder() { engine::removeAll(m_path); }
+TemporaryFolder::~TemporaryFolder() {
+    engine::removeAll(m_path);
+}
 
 Session::State::State(Options given)
     : options(std::move(given)),
@@ -60,7 +64,9 @@ Session::Session(Options options) : m_state(std::make_unique<State>(std::move(op
 
 Session::~Session() = default;
 
-Options& Session::options() { return m_state->options; }
+Options& Session::options() {
+    return m_state->options;
+}
 
 void Session::start() {
     State& state = *m_state;
@@ -95,7 +101,9 @@ void Session::quit() {
     checkFaults();
 }
 
-bool Session::hasQuit() const { return m_state->runtime.isQuitRequested(); }
+bool Session::hasQuit() const {
+    return m_state->runtime.isQuitRequested();
+}
 
 void Session::background() {
     start();
@@ -125,7 +133,9 @@ void Session::step(int frames) {
     for (int i = 0; i < frames; ++i) stepOnce();
 }
 
-void Session::wait(double seconds) { step(framesIn(seconds)); }
+void Session::wait(double seconds) {
+    step(framesIn(seconds));
+}
 
 void Session::waitUntil(const std::function<bool()>& done, const std::string& what, double seconds) {
     start();
@@ -136,7 +146,9 @@ void Session::waitUntil(const std::function<bool()>& done, const std::string& wh
     }
 }
 
-std::int64_t Session::frameCount() const { return m_state->frames; }
+std::int64_t Session::frameCount() const {
+    return m_state->frames;
+}
 
 void Session::draw() {
     start();
@@ -153,7 +165,9 @@ void Session::shot(const std::string& name) {
     checkFaults();
 }
 
-std::optional<std::string> Session::store(const std::string& key) const { return engine::Store::instance().find(key); }
+std::optional<std::string> Session::store(const std::string& key) const {
+    return engine::Store::instance().find(key);
+}
 
 void Session::setStore(const std::string& key, const StoreValue& value) {
     // Through the game's cache, which would otherwise go on with what it read before.
@@ -168,9 +182,13 @@ void Session::setClock(std::int64_t epoch) {
     engine::setClock(epoch);
 }
 
-HostScript& Session::host() { return m_state->hostScript; }
+HostScript& Session::host() {
+    return m_state->hostScript;
+}
 
-std::string Session::hostLog() const { return engine::readFile(m_state->runtime.profile().logFile()).value_or(""); }
+std::string Session::hostLog() const {
+    return engine::readFile(m_state->runtime.profile().logFile()).value_or("");
+}
 
 TestServer& Session::server() {
     State& state = *m_state;
@@ -180,7 +198,9 @@ TestServer& Session::server() {
     return *state.server;
 }
 
-std::string Session::serverUrl() { return options().serverUrl.empty() ? server().url() : options().serverUrl; }
+std::string Session::serverUrl() {
+    return options().serverUrl.empty() ? server().url() : options().serverUrl;
+}
 
 engine::Json Session::serverScript(const std::string& name, const std::string& param) {
     std::optional<engine::HttpResponse> answer;
@@ -196,7 +216,9 @@ engine::Json Session::serverScript(const std::string& name, const std::string& p
     return json;
 }
 
-const std::string& Session::profileDir() const { return m_state->runtime.profile().folder; }
+const std::string& Session::profileDir() const {
+    return m_state->runtime.profile().folder;
+}
 
 void Session::checkFaults() {
     if (m_state->faults.empty()) return;
@@ -208,8 +230,12 @@ void Session::checkFaults() {
     if (!report.empty()) throw Failure("the game reported:" + report);
 }
 
-std::vector<std::string> Session::takeFaults() { return std::exchange(m_state->faults, {}); }
+std::vector<std::string> Session::takeFaults() {
+    return std::exchange(m_state->faults, {});
+}
 
-void Session::allowFault(const std::string& text) { m_state->allowedFaults.push_back(text); }
+void Session::allowFault(const std::string& text) {
+    m_state->allowedFaults.push_back(text);
+}
 
 }  // namespace playtest

@@ -81,7 +81,9 @@ void Session::waitTappable(const Target& target, double seconds) {
     }
 }
 
-void Session::tap(const Target& target) { tapAt(touchPoint(target)); }
+void Session::tap(const Target& target) {
+    tapAt(touchPoint(target));
+}
 
 void Session::hold(const Target& target, double seconds) {
     press(touchPoint(target));

@@ -41,23 +41,37 @@ Target toTarget(const engine::Json& value) {
 
 }  // namespace
 
-bool Step::has(int index) const { return !lua_isnoneornil(m_lua, index); }
+bool Step::has(int index) const {
+    return !lua_isnoneornil(m_lua, index);
+}
 
-std::int64_t Step::integer(int index) const { return luaL_checkinteger(m_lua, index); }
+std::int64_t Step::integer(int index) const {
+    return luaL_checkinteger(m_lua, index);
+}
 
-double Step::number(int index) const { return luaL_checknumber(m_lua, index); }
+double Step::number(int index) const {
+    return luaL_checknumber(m_lua, index);
+}
 
-bool Step::flag(int index) const { return lua_isnone(m_lua, index) || lua_toboolean(m_lua, index); }
+bool Step::flag(int index) const {
+    return lua_isnone(m_lua, index) || lua_toboolean(m_lua, index);
+}
 
-std::string Step::string(int index) const { return luaL_checkstring(m_lua, index); }
+std::string Step::string(int index) const {
+    return luaL_checkstring(m_lua, index);
+}
 
 engine::Vec2 Step::point(int index) const {
     return {static_cast<float>(number(index)), static_cast<float>(number(index + 1))};
 }
 
-Target Step::target(int index) const { return toTarget(json(index)); }
+Target Step::target(int index) const {
+    return toTarget(json(index));
+}
 
-engine::Json Step::json(int index) const { return toJson(m_lua, index); }
+engine::Json Step::json(int index) const {
+    return toJson(m_lua, index);
+}
 
 bool Step::holds(int index) const {
     luaL_checktype(m_lua, index, LUA_TFUNCTION);

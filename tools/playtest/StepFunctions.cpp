@@ -70,11 +70,14 @@ void setSize(Step& step) {
     step.session.options().size = *size;
 }
 
-std::string asText(const Json& value) { return value.isString() ? value.asString() : value.dump(); }
+std::string asText(const Json& value) {
+    return value.isString() ? value.asString() : value.dump();
+}
 
 void serverScript(Step& step) {
     const Json param = step.json(2);
-    if (param.isString() || param.has("userId")) return step.result(step.session.serverScript(step.string(1), asText(param)));
+    if (param.isString() || param.has("userId"))
+        return step.result(step.session.serverScript(step.string(1), asText(param)));
 
     JsonWriter asPlayer;
     asPlayer.beginObject().member("userId", step.session.store("save_user_id").value_or(""));

@@ -81,16 +81,22 @@ TestServer::TestServer(std::string folder)
     m_options.port = m_server->port();
 }
 
-std::string TestServer::url() const { return m_server->url(); }
+std::string TestServer::url() const {
+    return m_server->url();
+}
 
-void TestServer::down() { m_server->stop(); }
+void TestServer::down() {
+    m_server->stop();
+}
 
 void TestServer::up() {
     std::string error;
     if (!m_server->isRunning() && !m_server->start(&error)) throw Failure("the server does not start: " + error);
 }
 
-engine::Json TestServer::query(const std::string& sql) { return runSql(m_folder + "/" + kAccounts, sql); }
+engine::Json TestServer::query(const std::string& sql) {
+    return runSql(m_folder + "/" + kAccounts, sql);
+}
 
 engine::Json TestServer::queryMaster(const std::string& sql) {
     const std::string assets = m_options.assetsDir.empty() ? engine::installedAssetFolder() : m_options.assetsDir;
@@ -112,7 +118,9 @@ void TestServer::damageDownload(const std::string& name) {
     serveFrom(m_options.assetsDir);
 }
 
-void TestServer::restoreDownloads() { serveFrom(""); }
+void TestServer::restoreDownloads() {
+    serveFrom("");
+}
 
 std::string TestServer::ownDownloads() {
     namespace fs = std::filesystem;
