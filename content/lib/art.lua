@@ -317,7 +317,7 @@ function art.skyline(width, ground, height, seed)
   local parts, x, index = {}, -20, seed or 0
   while x < width do
     index = index + 1
-    local breadth, tallness = 90 + index * 37 % 40, height * (0.55 + index * 53 % 46 / 100)
+    local breadth, tallness = 90 + index * 37 % 40, height * (0.55 + index * 29 % 46 / 100)
     parts[#parts + 1] = art.building(x, ground, breadth, tallness, BUILDING_COLORS[index % #BUILDING_COLORS + 1])
     x = x + breadth - 4
   end

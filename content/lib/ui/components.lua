@@ -285,7 +285,8 @@ function components.highlight(spec)
       local own_x, own_y = node.origin(root, overlay)
       hole = { x - own_x - 8, y - own_y - 8, target.width + 16, target.height + 16 }
     end
-    return node.read(highlight_parts(assert(hole, "a highlight needs a target or a hole"), spec.text, spec.tap)).children
+    assert(hole, "a highlight needs a target or a hole")
+    return node.read(highlight_parts(hole, spec.text, spec.tap)).children
   end
   return basics.layer {
     "tutorial_" .. spec[1], at = spec.at or 0, size = { basics.WIDTH, basics.HEIGHT }, visible = false,

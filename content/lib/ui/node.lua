@@ -153,7 +153,8 @@ end
 local function place(result, description, parent, axis)
   local position, length = description[axis.position], description[axis.length]
   local low, high, room = description[axis.low], description[axis.high], parent[axis.length]
-  if not room and parent.type ~= "Node" and not position and (high or not low) then
+  local is_point = parent.type == "Node" or parent.type == "Layer"
+  if not room and not is_point and not position and (high or not low) then
     error(("%s is placed within %s, which has no size"):format(result.name or result.type, parent.name), 0)
   end
   room = room or 0

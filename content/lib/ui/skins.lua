@@ -152,7 +152,8 @@ local function bake_fixed_pictures()
   bake.picture("ui/sparkle.png", 64, 64, art.sparkle(32, 32, 31))
   bake.picture("ui/glow.png", 256, 256, art.glow(128, 128, 128))
   local fading = '<mask id="fade">' .. art.glow(256, 256, 256) .. "</mask>"
-  bake.picture("ui/rays.png", 512, 512, fading .. '<g mask="url(#fade)">' .. art.rays(256, 256, 300, 14, nil, 1) .. "</g>")
+  local rays = art.rays(256, 256, 300, 14, palette.white, 1)
+  bake.picture("ui/rays.png", 512, 512, fading .. '<g mask="url(#fade)">' .. rays .. "</g>")
   local tail = art.path("M6 0V2L20 22L34 2V0", art.flat(palette.white)) .. art.path("M4 4H7L20 22L33 4H36")
   bake.picture("ui/tail.png", 40, 26, tail)
 end

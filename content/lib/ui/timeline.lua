@@ -114,7 +114,8 @@ end
 
 function helpers.shake(path, options)
   local d = option(options, "distance", 12)
-  return shaped(path, "x", options, 18, { { 0, 0 }, { 0.15, d }, { 0.4, -d }, { 0.6, d / 2 }, { 0.8, -d / 2 }, { 1, 0 } })
+  local shape = { { 0, 0 }, { 0.15, d }, { 0.4, -d }, { 0.6, d / 2 }, { 0.8, -d / 2 }, { 1, 0 } }
+  return shaped(path, "x", options, 18, shape)
 end
 
 --- Shows or hides a node from `frame` on; before it, it is the other way.
