@@ -1,4 +1,4 @@
-// A picture that is shown only up to a percentage of its width.
+// A picture that is shown only up to a percentage of its width; flipped, it fills from the right.
 #pragma once
 
 #include "engine/scene/Sprite.h"
@@ -10,14 +10,11 @@ public:
     float percent() const { return m_percent; }
     /// Kept within 0 to 100; what is no number counts as 0.
     void setPercent(float percent);
-    /// Fills from the right.
-    void setReversed(bool reversed);
 
     std::string describe() const override;
 
 private:
     float m_percent = 100;
-    bool m_reversed = false;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 // Shows the headings, paragraphs, lists and tables of an HTML page as a scrolling column.
 #pragma once
 
+#include "engine/net/HttpClient.h"
 #include "engine/ui/ListView.h"
 
 namespace engine {
@@ -18,6 +19,7 @@ public:
     std::string describe() const override { return m_url; }
 
 private:
+    HttpClient m_http;
     std::string m_url;
     Callback m_onLoaded;
     Callback m_onFailed;

@@ -1,0 +1,90 @@
+#include "realtime/Endpoint.h"
+
+#include <enet/enet.h>
+
+#include <algorithm>
+
+#include "realtime/Wire.h"
+
+namespace realtime {
+namespace {
+
+constexpr std::size_t kMostPeers = 256;
+/// A peer may stall for some seconds; one that stays silent this long is gone.
+constexpr enet_uint32 kSilenceMilliseconds = 10'000;
+
+std::optional<ENetAddress> resolve(const std::string& host, int port) {
+    static const bool s_ready = enet_initialize() == 0;
+    ENetAddress address{ENET_HOST_ANY, static_cast<enet_uint16>(port)};
+    const bool known = s_ready && port >= 0 && port <= 65535 && enet_address_set_host(&address, host.c_str()) == 0;
+    return known ? std::optional(address) : std::nullopt;
+}
+
+ENetHost* openHost(const ENetAddress* address, std::size_t peers) {
+    ENetHost* host = enet_host_create(address, peers, 1, 0, 0);
+    if (host) {
+        host->maximumPacketSize = kMaxPacketBytes;
+        host->maximumWaitingData = 16 * kMaxPacketBytes;
+    }
+    return host;
+}
+
+}  // namespace
+
+Endpoint::~Endpoint() {
+    if (!m_host) return;
+    enet_host_flush(m_host);
+    for (const auto& [id, peer] : m_peers) enet_peer_disconnect_now(peer, 0);
+    enet_host_destroy(m_host);
+}
+
+bool Endpoint::listen(const std::string& host, int port) {
+    const std::optional<ENetAddress> address = resolve(host, port);
+    if (address && !m_host) m_host = openHost(&*address, kMostPeers);
+    return m_host != nullptr;
+}
+
+int Endpoint::port() const {
+    return m_host ? m_host->address.port : 0;
+}
+
+std::optional<Endpoint::PeerId> Endpoint::connect(const std::string& host, int port) {
+    const std::optional<ENetAddress> address = resolve(host, port);
+    if (address && !m_host) m_host = openHost(nullptr, 1);
+    ENetPeer* peer = address && m_host ? enet_host_connect(m_host, &*address, 1, 0) : nullptr;
+    return peer ? std::optional(adopt(peer)) : std::nullopt;
+}
+
+Endpoint::PeerId Endpoint::adopt(ENetPeer* peer) {
+    enet_peer_timeout(peer, 0, kSilenceMilliseconds, kSilenceMilliseconds);
+    m_peers[++m_lastId] = peer;
+    return m_lastId;
+}
+
+void Endpoint::send(PeerId peer, const std::string& packet, bool reliable) {
+    if (!m_peers.contains(peer)) return;
+    ENetPacket* outgoing = enet_packet_create(packet.data(), packet.size(), reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
+    if (enet_peer_send(m_peers[peer], 0, outgoing) != 0) enet_packet_destroy(outgoing);
+}
+
+void Endpoint::disconnect(PeerId peer) {
+    if (m_peers.contains(peer)) enet_peer_disconnect_later(m_peers[peer], 0);
+}
+
+std::optional<Endpoint::Event> Endpoint::poll(int milliseconds) {
+    ENetEvent event;
+    if (!m_host || enet_host_service(m_host, &event, static_cast<enet_uint32>(milliseconds)) <= 0) return std::nullopt;
+
+    const auto known = std::ranges::find_if(m_peers, [&](const auto& entry) { return entry.second == event.peer; });
+    const PeerId id = known == m_peers.end() ? adopt(event.peer) : known->first;
+    if (event.type == ENET_EVENT_TYPE_CONNECT) return Event{Event::Kind::Connected, id};
+    if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
+        m_peers.erase(id);
+        return Event{Event::Kind::Disconnected, id};
+    }
+    std::string packet(event.packet->data, event.packet->data + event.packet->dataLength);
+    enet_packet_destroy(event.packet);
+    return Event{Event::Kind::Received, id, std::move(packet)};
+}
+
+}  // namespace realtime

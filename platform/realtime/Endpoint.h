@@ -1,0 +1,55 @@
+// One end of reliable, ordered UDP connections: the client's single one, or the relay's many.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+
+struct _ENetHost;
+struct _ENetPeer;
+
+namespace realtime {
+
+class Endpoint {
+public:
+    /// Never reused, unlike the slot behind it.
+    using PeerId = std::uint64_t;
+
+    struct Event {
+        enum class Kind { Connected, Received, Disconnected };
+
+        Kind kind;
+        PeerId peer;
+        std::string packet;
+    };
+
+    Endpoint() = default;
+    /// Tells the peers, once and without waiting.
+    ~Endpoint();
+    Endpoint(const Endpoint&) = delete;
+    Endpoint& operator=(const Endpoint&) = delete;
+
+    /// False when the address cannot be had. Port 0 picks a free one.
+    bool listen(const std::string& host, int port);
+    int port() const;
+    /// Empty for an unknown host; otherwise Connected or Disconnected follows.
+    std::optional<PeerId> connect(const std::string& host, int port);
+
+    /// These ignore a peer that is gone.
+    void send(PeerId peer, const std::string& packet, bool reliable = true);
+    /// Delivers what is queued first; Disconnected follows.
+    void disconnect(PeerId peer);
+
+    /// Sends what is queued and waits up to `milliseconds` for the next event.
+    std::optional<Event> poll(int milliseconds = 0);
+
+private:
+    PeerId adopt(_ENetPeer* peer);
+
+    _ENetHost* m_host = nullptr;
+    std::map<PeerId, _ENetPeer*> m_peers;
+    PeerId m_lastId = 0;
+};
+
+}  // namespace realtime
