@@ -22,9 +22,9 @@ end
 --- Holds other nodes. With no place and no size it covers its parent, and scales about the middle.
 function basics.group(spec)
   local properties = node.read(spec)
-  for _, key in ipairs { "x", "y", "width", "height", "left", "right", "top", "bottom" } do
+  for _, key in ipairs { "x", "y", "width", "height", "left", "right", "top", "bottom", "touch" } do
     if properties[key] then
-      return node.new("Node", properties)
+      return node.new("Node", properties, { fills = key == "touch" })
     end
   end
   return basics.layer(properties)

@@ -15,23 +15,25 @@ local COMMON = "name x y width height left right top bottom anchorX anchorY scal
   .. "visible tag z clip fills overlay"
 local WIDGET = "touch swallow"
 local PICTURE = "picture slice additive flipX svg skin"
+local LABEL = "text font align valign shrink wrap"
+local LIST = "horizontal spacing padding centered"
 local PROPERTIES = {
-  Node = set_of(COMMON),
+  Node = set_of(COMMON, WIDGET),
   Layer = set_of(COMMON),
   Panel = set_of(COMMON, WIDGET, "fill"),
   Sprite = set_of(COMMON, WIDGET, PICTURE),
   Image = set_of(COMMON, WIDGET, PICTURE),
   Button = set_of(COMMON, WIDGET, PICTURE, "disabledPicture"),
   LoadingBar = set_of(COMMON, WIDGET, PICTURE, "percent reverse"),
-  Text = set_of(COMMON, WIDGET, "text font fontSize textColor outline outlineColor align valign shrink wrap"),
-  BitmapText = set_of(COMMON, WIDGET, "text font"),
-  ListView = set_of(COMMON, WIDGET, "horizontal spacing padding centered"),
-  PageView = set_of(COMMON, WIDGET),
+  Text = set_of(COMMON, WIDGET, LABEL, "fontSize lineSpacing textColor outline outlineColor"),
+  BitmapText = set_of(COMMON, WIDGET, LABEL),
+  ListView = set_of(COMMON, WIDGET, LIST),
+  PageView = set_of(COMMON, WIDGET, LIST),
   EditBox = set_of(COMMON, WIDGET, "fontSize textColor placeholder maxLength"),
-  Particles = set_of(COMMON, "file"),
+  Particles = set_of(COMMON, "file additive"),
 }
 local NUMBERS = set_of("x y width height left right top bottom anchorX anchorY scaleX scaleY rotation opacity tag z",
-  "percent fontSize outline spacing padding maxLength")
+  "percent fontSize lineSpacing outline spacing padding maxLength")
 local COLORS = set_of("color textColor outlineColor fill")
 local CHOICES = { align = set_of("left center right"), valign = set_of("top center bottom") }
 local ONLY_WHILE_BAKING = set_of("left right top bottom fills overlay svg skin children")
@@ -223,14 +225,18 @@ local function child_named(parent, name)
 end
 
 local function descendant_named(parent, name)
-  local found = child_named(parent, name)
-  for _, child in ipairs(parent.children or {}) do
-    found = found or descendant_named(child, name)
+  local queue = { parent }
+  for _, each in ipairs(queue) do
+    for _, child in ipairs(each.children or {}) do
+      if child.name == name then
+        return child
+      end
+      queue[#queue + 1] = child
+    end
   end
-  return found
 end
 
---- Finds a resolved node as a timeline does: the first name at any depth, the others as children.
+--- Finds a resolved node as a timeline does: the first name at the least depth, the others as children.
 function node.find(root, path)
   local found, search = root, descendant_named
   for name in path:gmatch("[^/]+") do

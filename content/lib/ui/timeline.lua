@@ -171,6 +171,7 @@ function timeline.resolve(name, animation, root, context)
   assert(not animation.tracks, "list an animation's tracks in the animation itself, each made by ui.track")
   for _, entry in ipairs(entries) do
     if entry.event then
+      assert(entry.event[1] <= (animation.frames or math.huge), ("an event comes after the end of %q"):format(name))
       events[#events + 1], last = entry.event, math.max(last, entry.event[1])
     else
       local target = node.find(root, entry.path) or animation.external and {}
