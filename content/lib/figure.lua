@@ -100,8 +100,8 @@ function figure.draw(look, pose)
     pen.at(-joints.leg_x, -joints.hip_y, pieces.leg.svg),
     pen.at(joints.leg_x, -joints.hip_y, pieces.leg.svg),
     pen.at(0, -joints.hip_y, pieces.torso.svg),
-    pen.at(-joints.shoulder_x, -joints.shoulder_y, pieces.arm.svg, pose.off_arm or 22),
     on_head(pieces.head.svg .. pieces["face_" .. expression].svg .. pieces.hair.svg),
+    pen.at(-joints.shoulder_x, -joints.shoulder_y, pieces.arm.svg, pose.off_arm or 22),
     pen.at(joints.shoulder_x, -joints.shoulder_y, pieces.arm.svg .. prop, -lift),
   }
 end

@@ -201,17 +201,19 @@ end
 
 --- Writes the pack and, beside it, its sheet.
 function Pack:bake()
+  local needs = { self.options.base }
+  for _, picture in pairs(self.pictures) do needs[#needs + 1] = picture.image end
   if #self.drawings > 0 then
     local sheet = bake.sheet((self.file:gsub("%.ssbp$", ".png")), self.drawings)
     for name, frame in pairs(sheet.frames) do
       self.pictures[name].image = sheet.image
-      self.pictures[name].rect = { frame.x or frame[1], frame.y or frame[2], frame.w or frame[3], frame.h or frame[4] }
+      self.pictures[name].rect = { frame.x, frame.y, frame.w, frame.h }
     end
   end
   bake.json(self.file, {
     base = self.options.base, size = self.options.size,
     pictures = next(self.pictures) and self.pictures, motions = next(self.motions) and self.motions,
-  })
+  }, needs)
 end
 
 return motion

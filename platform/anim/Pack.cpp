@@ -88,7 +88,7 @@ private:
     }
 
     PackPicture picture(const Json& json) {
-        PackPicture picture{text(json["image"], "image")};
+        PackPicture picture{m_pack.file, text(json["image"], "image")};
         if (const Json rect = json["rect"]) {
             picture.rect = {number(rect[0], "rect"), number(rect[1], "rect"), number(rect[2], "rect"),
                             number(rect[3], "rect")};

@@ -24,8 +24,9 @@
 namespace anim {
 
 struct PackPicture {
+    std::string packFile;
     std::string image;
-    /// In pixels from the image's top left; the whole image when absent.
+    /// From the top left of a sheet that lies beside the pack. Without it, `image` is any picture of the game, whole.
     std::optional<engine::Rect> rect;
     engine::Vec2 pivot = engine::kCenter;
     float scale = 1;

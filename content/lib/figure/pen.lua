@@ -1,5 +1,7 @@
 -- The strokes that figures are drawn with: filled shapes with an ink outline, and plain marks on top of them.
-local pen = { INK = "#2b2350" }
+local palette = require "palette"
+
+local pen = { INK = palette.ink }
 
 local function outline(width)
   if width == 0 then return "" end
@@ -81,21 +83,10 @@ function pen.inside(id, path, svg)
   return ('<clipPath id="%s"><path d="%s"/></clipPath><g clip-path="url(#%s)">%s</g>'):format(id, path, id, svg)
 end
 
-function pen.mix(color, other, share)
-  local mixed = "#"
-  for i = 2, 6, 2 do
-    local a, b = tonumber(color:sub(i, i + 1), 16), tonumber(other:sub(i, i + 1), 16)
-    mixed = mixed .. ("%02x"):format(math.floor(a + (b - a) * share + 0.5))
-  end
-  return mixed
-end
-
-function pen.shade(color, share)
-  return pen.mix(color, pen.INK, share or 0.25)
-end
+pen.shade = palette.darken
 
 function pen.tint(color, share)
-  return pen.mix(color, "#ffffff", share or 0.4)
+  return palette.lighten(color, share or 0.4)
 end
 
 return pen
