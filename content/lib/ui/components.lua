@@ -183,12 +183,14 @@ function components.bubble(spec)
   })
 end
 
---- An EditBox on a white field.
+--- An EditBox and, as its sibling because the box clips its children, the white field behind it.
 function components.edit_box(spec)
-  return node.new("EditBox", spec, {
-    size = { 440, 64 }, font_size = 30, text_color = palette.ink,
-    components.panel { style = "white", radius = 16, inset = { -16, -4, -16, -4 }, z = -1 },
-  })
+  local box = node.new("EditBox", spec, { size = { 440, 64 }, font_size = 30, text_color = palette.ink })
+  local field = { components.panel { style = "white", radius = 16, inset = { -12, -4, -12, -4 } } }
+  for _, key in ipairs { "x", "y", "width", "height", "left", "right", "top", "bottom", "anchorX", "anchorY" } do
+    field[key] = box[key]
+  end
+  return { basics.group(field), box }
 end
 
 --- The dotted ground of a page: `style` (sky, pink, sun, mint, violet, night).
