@@ -18,6 +18,8 @@ namespace {
 
 constexpr int kSheetMargin = 2;
 constexpr const char* kTypeface = "M PLUS 1";
+// The typeface lacks signs such as ※, ★ and ♪, and the rarer kanji of players' names.
+constexpr const char* kFallbackTypeface = "VL Gothic";
 
 template <auto Release>
 struct Releaser {
@@ -115,14 +117,14 @@ std::string render(const std::string& source, const Picture& picture, int scale,
     return jpeg ? encodeJpeg(pixels) : encodePng(pixels);
 }
 
-std::string typefaceFile() {
-    const std::string query = fmt::format("{}:style=ExtraBold", kTypeface);
+std::string fontFile(const char* family, const char* style) {
+    const std::string query = fmt::format("{}:style={}", family, style);
     const Owned<FcPattern, FcPatternDestroy> pattern(FcNameParse(reinterpret_cast<const FcChar8*>(query.c_str())));
     const Owned<FcObjectSet, FcObjectSetDestroy> wanted(FcObjectSetBuild(FC_FILE, nullptr));
     const Owned<FcFontSet, FcFontSetDestroy> fonts(FcFontList(nullptr, pattern.get(), wanted.get()));
     FcChar8* file = nullptr;
     if (!fonts || fonts->nfont == 0 || FcPatternGetString(fonts->fonts[0], FC_FILE, 0, &file) != FcResultMatch) {
-        throw Error(fmt::format("keifont.ttf: the font {} ExtraBold is not installed", kTypeface));
+        throw Error(fmt::format("keifont.ttf: the font {} {} is not installed", family, style));
     }
     return reinterpret_cast<const char*>(file);
 }
@@ -195,10 +197,13 @@ double textWidth(const std::string& text, double size) {
 
 Job typefaceJob() {
     return {.source = "the typeface",
-            .names = {"keifont.ttf"},
-            .fingerprint = sha256(kTypeface),
+            .names = {"keifont.ttf", "keifont.fallback.ttf"},
+            .fingerprint = sha256(std::string(kTypeface) + kFallbackTypeface),
             .bundled = true,
-            .make = [] { return std::vector{readFile(typefaceFile())}; }};
+            .make = [] {
+                return std::vector{readFile(fontFile(kTypeface, "ExtraBold")),
+                                   readFile(fontFile(kFallbackTypeface, "Regular"))};
+            }};
 }
 
 }  // namespace bake

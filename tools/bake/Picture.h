@@ -31,7 +31,7 @@ Job pictureJob(const std::string& source, const std::string& name, Picture pictu
 // The width of one line in the game's typeface.
 double textWidth(const std::string& text, double size);
 
-// Makes "keifont.ttf", the game's typeface, from the installed font.
+// Makes "keifont.ttf", the game's typeface, and its fallback from the installed fonts.
 Job typefaceJob();
 
 }  // namespace bake

@@ -3,8 +3,10 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H
+#include FT_OUTLINE_H
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "engine/core/Fault.h"
@@ -13,7 +15,17 @@
 namespace engine {
 namespace {
 
+/// Of the font size.
+constexpr float kFallbackThickening = 0.045f;
+
 int s_lastFontId = 0;
+
+/// A full-width Latin letter or digit that the face lacks looks better in its plain form than in another typeface.
+char32_t standIn(FT_Face face, char32_t letter) {
+    const char32_t plain = letter - (U'Ａ' - U'A');
+    const bool isFullWidth = plain < 0x80 && std::isalnum(static_cast<int>(plain));
+    return isFullWidth && FT_Get_Char_Index(face, letter) == 0 ? plain : letter;
+}
 
 /// Whether the pixel is fully covered and so are its four neighbours.
 bool isInterior(const GlyphShape& shape, int x, int y) {
@@ -63,14 +75,15 @@ std::shared_ptr<Font> Font::load(const std::string& name) {
     const std::string path = FileSearch::instance().fullPath(name);
     return s_fonts.get(path.empty() ? name : path, [](const std::string& file) -> std::shared_ptr<Font> {
         auto bytes = FileSearch::instance().read(file);
-        auto font = bytes ? std::make_shared<Font>(std::move(*bytes)) : nullptr;
+        auto font = bytes ? std::make_shared<Font>(file, std::move(*bytes)) : nullptr;
         if (font && font->m_face) return font;
         reportFault(file + (bytes ? ": not a TrueType font, or cut off" : ": no such font"));
         return nullptr;
     });
 }
 
-Font::Font(std::string bytes) : m_id(++s_lastFontId), m_bytes(std::move(bytes)) {
+Font::Font(std::string path, std::string bytes)
+    : m_id(++s_lastFontId), m_path(std::move(path)), m_bytes(std::move(bytes)) {
     const auto* data = reinterpret_cast<const FT_Byte*>(m_bytes.data());
     FT_Face face = nullptr;
     if (FT_Init_FreeType(&m_library) != 0) return;
@@ -82,20 +95,44 @@ Font::~Font() {
     FT_Done_FreeType(m_library);
 }
 
-float Font::advance(char32_t letter) {
-    const auto [entry, isNew] = m_advances.try_emplace(letter, 0.0f);
-    FT_Fixed units = 0;
-    if (isNew && FT_Get_Advance(m_face, FT_Get_Char_Index(m_face, letter), FT_LOAD_NO_SCALE, &units) == 0) {
-        entry->second = static_cast<float>(units) / m_face->units_per_EM;
+FT_Face Font::faceFor(char32_t letter) {
+    if (FT_Get_Char_Index(m_face, letter) != 0) return m_face;
+    if (!m_fallback) {
+        const std::string path = m_path.substr(0, m_path.rfind('.')) + ".fallback.ttf";
+        if (FileSearch::instance().exists(path)) m_fallback = load(path);
     }
-    return entry->second;
+    return m_fallback && FT_Get_Char_Index(m_fallback->m_face, letter) != 0 ? m_fallback->m_face : m_face;
+}
+
+bool Font::hasLetter(char32_t letter) {
+    return FT_Get_Char_Index(faceFor(letter), letter) != 0;
+}
+
+float Font::advance(char32_t letter) {
+    if (const auto known = m_advances.find(letter); known != m_advances.end()) return known->second;
+    const char32_t shown = standIn(m_face, letter);
+    const FT_Face face = faceFor(shown);
+    FT_Fixed units = 0;
+    FT_Get_Advance(face, FT_Get_Char_Index(face, shown), FT_LOAD_NO_SCALE, &units);
+    return m_advances[letter] = static_cast<float>(units) / face->units_per_EM;
 }
 
 GlyphShape Font::shape(char32_t letter, float pixelSize) {
-    if (FT_Set_Char_Size(m_face, 0, std::lround(pixelSize * 64), 72, 72) != 0) return {};
-    if (FT_Load_Char(m_face, letter, FT_LOAD_RENDER | FT_LOAD_NO_BITMAP | FT_LOAD_NO_HINTING) != 0) return {};
-    const FT_Bitmap& bitmap = m_face->glyph->bitmap;
-    GlyphShape shape{m_face->glyph->bitmap_left, m_face->glyph->bitmap_top, static_cast<int>(bitmap.width),
+    letter = standIn(m_face, letter);
+    const FT_Face face = faceFor(letter);
+    const FT_GlyphSlot glyph = face->glyph;
+    const FT_F26Dot6 size = std::lround(pixelSize * 64);
+    if (FT_Set_Char_Size(face, 0, size, 72, 72) != 0) return {};
+    if (FT_Load_Char(face, letter, FT_LOAD_NO_BITMAP | FT_LOAD_NO_HINTING) != 0) return {};
+    if (face != m_face) {
+        const FT_Pos thickening = std::lround(size * kFallbackThickening);
+        FT_Outline_Embolden(&glyph->outline, thickening);
+        FT_Outline_Translate(&glyph->outline, -thickening / 2, -thickening / 2);
+    }
+    if (FT_Render_Glyph(glyph, FT_RENDER_MODE_NORMAL) != 0) return {};
+
+    const FT_Bitmap& bitmap = glyph->bitmap;
+    GlyphShape shape{glyph->bitmap_left, glyph->bitmap_top, static_cast<int>(bitmap.width),
                      static_cast<int>(bitmap.rows)};
     for (int y = 0; y < shape.height; ++y) {
         const std::uint8_t* row = bitmap.buffer + y * bitmap.pitch;

@@ -1,4 +1,5 @@
 // A TrueType font: the widths of its letters and their shapes at any size.
+// A letter that "name.ttf" lacks comes, thickened to match, from "name.fallback.ttf" if that lies beside it.
 #pragma once
 
 #include <cstdint>
@@ -29,22 +30,28 @@ public:
     /// Null, after a fault, if the file is missing or broken.
     static std::shared_ptr<Font> load(const std::string& name);
 
-    explicit Font(std::string bytes);
+    Font(std::string path, std::string bytes);
     ~Font();
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
 
     /// Differs for every font ever loaded.
     int id() const { return m_id; }
+    bool hasLetter(char32_t letter);
     /// As a fraction of the font size.
     float advance(char32_t letter);
     GlyphShape shape(char32_t letter, float pixelSize);
 
 private:
+    /// The face that has the letter: the fallback's, or else this font's own.
+    FT_FaceRec_* faceFor(char32_t letter);
+
     int m_id;
+    std::string m_path;
     std::string m_bytes;
     FT_LibraryRec_* m_library = nullptr;
     FT_FaceRec_* m_face = nullptr;
+    std::shared_ptr<Font> m_fallback;
     std::unordered_map<char32_t, float> m_advances;
 };
 

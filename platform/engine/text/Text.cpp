@@ -78,6 +78,8 @@ std::vector<Text::Stamp> Text::makeStamps(float scale, float outline) const {
              {std::round(pen.x) + glyph.left, std::round(pen.y) + glyph.top - glyph.height, glyph.width, glyph.height},
              index});
     }
+    // Page by page, so that they go in as few batches as can be.
+    std::ranges::stable_sort(stamps, {}, [](const Stamp& stamp) { return stamp.picture.texture.get(); });
     return stamps;
 }
 

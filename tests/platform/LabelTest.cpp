@@ -1,0 +1,113 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/Utf8.h"
+#include "engine/text/BitmapText.h"
+#include "engine/text/Font.h"
+#include "engine/text/LineBreaking.h"
+#include "engine/text/Text.h"
+#include "tests/support/DrawingTest.h"
+
+using namespace engine;
+
+namespace {
+
+/// The lines of `text` joined by "|", when every letter is 1 wide.
+std::string broken(const std::string& text, float width) {
+    const std::u32string letters = utf8::decode(text);
+    std::string joined;
+    for (const TextLine& line : breakLines(letters, std::vector<float>(letters.size(), 1), width)) {
+        joined += "|" + utf8::encode(letters.substr(line.begin, line.end - line.begin));
+    }
+    return joined.substr(1);
+}
+
+using LabelTest = DrawingTest;
+
+}  // namespace
+
+TEST(LineBreaking, FollowsTheRulesOfJapaneseTypesetting) {
+    const struct {
+        const char* text;
+        float width;
+        const char* lines;
+    } cases[] = {
+        {"あいうえおか", 3, "あいう|えおか"},
+        {"あいう。え", 3, "あい|う。え"},
+        {"あいう。」え", 4, "あい|う。」え"},
+        {"あい「う」", 3, "あい|「う」"},
+        {"ドキャッチ", 3, "ド|キャッ|チ"},
+        {"残り1200枚", 5, "残り|1200枚"},
+        {"go to  town", 5, "go to|town"},
+        {"ABCDEFG", 3, "ABC|DEF|G"},
+        {"！！！！", 3, "！！！|！"},
+        {"あい", 0.5f, "あ|い"},
+        {"あいうえ\n\nお\n", 0, "あいうえ||お|"},
+        {"あいう\nえ", 3, "あいう|え"},
+        {"", 3, ""},
+    };
+    for (const auto& [text, width, lines] : cases) EXPECT_EQ(broken(text, width), lines);
+}
+
+TEST_F(LabelTest, SizeFollowsTheTextOrTheBox) {
+    auto& text = create<Text>("推しが尊い", 20);
+    EXPECT_EQ(text.size(), Size(100, 25));
+    text.setFontSize(40);
+    EXPECT_EQ(text.size(), Size(200, 50));
+
+    text.setBox({130, 0});
+    EXPECT_EQ(text.size(), Size(130, 100));
+    text.setAlignment(HAlign::Right);
+    EXPECT_EQ(text.letterPosition(3), Vec2(50, 0));
+    EXPECT_EQ(text.letterPosition(text.letterCount()), Vec2(130, 0));
+    EXPECT_THAT(faults.messages(), testing::IsEmpty());
+}
+
+TEST_F(LabelTest, SignsThatTheTypefaceLacksComeFromItsFallback) {
+    const auto font = Font::load("keifont.ttf");
+    for (const char32_t sign : utf8::decode("※★♪→～")) {
+        EXPECT_TRUE(font->hasLetter(sign)) << utf8::encode({&sign, 1});
+        EXPECT_NEAR(font->advance(sign), 1, 0.05) << utf8::encode({&sign, 1});
+    }
+    EXPECT_EQ(font->advance(U'Ｈ'), font->advance(U'H'));
+    EXPECT_FALSE(font->hasLetter(U'한'));
+}
+
+TEST_F(LabelTest, ShrinksOnlyAsFarAsItMust) {
+    auto& text = create<Text>("推しが尊い", 40);
+    text.setShrinkToFit(true);
+    text.setBox({200, 40});
+    EXPECT_EQ(text.textBounds().width, 200);
+
+    text.setBox({100, 90});
+    EXPECT_EQ(text.lineCount(), 2);
+    text.setWrap(false);
+    EXPECT_EQ(text.lineCount(), 1);
+    EXPECT_NEAR(text.textBounds().width, 98, 2.5);
+}
+
+TEST_F(LabelTest, LetterStylesLastUntilTheTextChanges) {
+    auto& text = create<Text>("萌石");
+    text.setLetterOpacity(1, 0);
+    text.setLetterColor(1, kBlack);
+    text.setLetterColor(2, kBlack);
+    text.setString("萌石");
+    EXPECT_EQ(text.letterColor(1), kBlack);
+    EXPECT_EQ(text.letterOpacity(1), 0);
+
+    text.setString("コイン");
+    EXPECT_FALSE(text.letterColor(1));
+    EXPECT_EQ(text.letterOpacity(1), 255);
+}
+
+TEST_F(LabelTest, BitmapTextAdvancesByItsFontAndNamesAMissingLetter) {
+    write("digits.png", Bitmap(40, 30));
+    write("digits.fnt", R"({"image":"digits.png","lineHeight":30,"glyphs":{
+        "1":{"x":0,"y":0,"w":20,"h":30,"advance":12},"億":{"x":20,"y":0,"w":20,"h":30,"advance":18}}})");
+    auto& number = create<BitmapText>("digits.fnt", "11億");
+    EXPECT_EQ(number.size(), Size(42, 30));
+    EXPECT_THAT(faults.messages(), testing::IsEmpty());
+
+    number.setString("1万");
+    EXPECT_EQ(number.size().width, 12);
+    EXPECT_TRUE(faults.mentions("digits.fnt: no glyph for \"万\""));
+}
