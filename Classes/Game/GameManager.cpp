@@ -1,0 +1,158 @@
+#include "Game/GameManager.h"
+
+#include <algorithm>
+
+#include "Game/HeaderBar.h"
+#include "System/AdUtils.h"
+#include "System/AlertViewManager.h"
+#include "System/AudioManager.h"
+#include "System/DBManager.h"
+#include "System/Effects.h"
+#include "System/HostBridges.h"
+#include "System/News.h"
+#include "System/UserDefaultCache.h"
+#include "anim/Packs.h"
+#include "engine/render/SpriteFrames.h"
+#include "engine/scene/Director.h"
+
+namespace {
+
+constexpr int kFrameCycle = 61;
+
+void askToQuit() {
+    const auto onAnswer = [](AlertViewManager::ButtonType button) {
+        if (button == AlertViewManager::ButtonType::First) engine::Director::instance().quit();
+    };
+    AlertViewManager::getInstance()->showAlertView("アプリを終了しますか？", "", onAnswer, AlertViewManager::ButtonCount::Two, "はい", "いいえ");
+}
+
+}  // namespace
+
+GameManager::GameManager() {
+    s_instance = this;
+}
+
+GameManager::~GameManager() {
+    s_instance = nullptr;
+}
+
+void GameManager::init(Node& root) {
+    m_root = root;
+    m_pages = root.at("main");
+    m_popups = root.at("popup");
+    m_tutorialStep = std::min<int>(localStore().getIntegerForKey("tutorial"), kTutorialFinished);
+
+    AudioManager::getInstance()->init();
+    AudioManager::getInstance()->loadBank("sound.ckb");
+}
+
+void GameManager::Setting() {
+    GoogleAnalyticsTracker::sendScreen("GameManager::Setting");
+    AdUtils::sendAdjustEvent("GAMEPLAY");
+
+    m_firstHome = true;
+    m_news = create<News>();
+    m_root->at("white").setVisible(false);
+    changeMode(Mode::Title);
+    loopAnimeStart(m_root->at("bg"));
+    wireRootButtons();
+    wireFooter();
+    engine::loadSpriteFrames("battle.plist");
+}
+
+void GameManager::wireRootButtons() {
+    passThrough(m_root->at<Widget>("tap")).onTouch([this](Widget& layer, const Touch& touch) {
+        if (touch.phase == TouchPhase::Began || touch.phase == TouchPhase::Moved) {
+            pointParticle(layer.parent()->fromWorld(touch.position));
+        }
+    });
+    onTap(passThrough(tutorialOverlay().at<Button>("tutorial_button")), Se::Button, [this] { storyTutorialReStart(); });
+}
+
+void GameManager::update() {
+    m_pendingRemoval.clear();
+    if (std::exchange(m_absencePending, false)) setBackgroundTime();
+    showTopPageOnly();
+    handleBackKey();
+    stopCheck();
+    if (isNoPopup()) {
+        m_root->at("popup_bg").setVisible(false);
+        m_popups->setVisible(false);
+    }
+    if (m_stopped) return;
+
+    ++m_frameTotal;
+    m_frameCounter = (m_frameCounter + 1) % kFrameCycle;
+    if (m_loggedIn) energy_update();
+    if (Node& overlay = tutorialOverlay(); overlay.isVisible()) {
+        overlay.at("tutorial_button").setVisible(m_tutorialReplayStory != kNoStory);
+    }
+    AudioManager::getInstance()->update();
+    menuUpdate();
+}
+
+void GameManager::showTopPageOnly() {
+    const auto& pages = m_pages->children();
+    for (const Ref<Node>& page : pages) page->setVisible(page == pages.back());
+}
+
+void GameManager::handleBackKey() {
+    m_backKeyReleased = std::exchange(m_backKeyRequested, false);
+    if (m_backKeyReleased && isNoPopup()) askToQuit();
+}
+
+void GameManager::menuUpdate() {
+    headerUpdate(m_root->at("header"), *m_pages, "");
+
+    Node& footer = m_root->at("footer");
+    if (!footer.isVisible() || m_pages->children().empty()) return;
+    const std::string& line = m_helpTexts[m_pages->children().back()->name()];
+    auto& help = footer.at<Text>("help");
+    if (help.string() == line) return;
+    help.setString(line);
+    footer.stopAllActions();
+    playTimeline(footer, "Footer.csb", "start", Loop::Yes);
+}
+
+void GameManager::stopCheck() {
+    if (!std::exchange(m_stopRequested, false)) return;
+    m_stopped = true;
+    pause();
+    m_root->unscheduleUpdate();
+    stopNowSound();
+}
+
+void GameManager::restart() {
+    if (!m_stopped) return;
+    m_stopped = m_stopRequested = false;
+    resume();
+    m_root->scheduleUpdate();
+    playNowSound();
+}
+
+void GameManager::pause() {
+    AudioManager::getInstance()->suspned();
+}
+
+void GameManager::resume() {
+    AudioManager::getInstance()->resume();
+}
+
+bool GameManager::isDBLoading() {
+    const DBManager* db = DBManager::getInstance();
+    return db && db->isDBLoading();
+}
+
+void GameManager::setAnimeSpeed(bool fast) {
+    m_fastAnimation = fast;
+    anim::setFast(fast);
+    AudioManager::getInstance()->changePlaySimpleSpeed();
+}
+
+void GameManager::setForceAnime(bool forced) {
+    localStore().setBoolForKey("forceAnime", forced);
+}
+
+void GameManager::setForceStage(bool forced) {
+    localStore().setBoolForKey("forceStage", forced);
+}

@@ -1,0 +1,75 @@
+#include <algorithm>
+
+#include "Game/GameManager.h"
+#include "Game/LoginBonus.h"
+#include "System/MasterData.h"
+#include "System/News.h"
+#include "System/TimeUtils.h"
+#include "System/UserDefaultCache.h"
+
+namespace {
+
+constexpr int kSecondsPerEnergy = 180;
+constexpr int kLongestAbsence = 12 * 60 * 60;
+constexpr int kEveryPlayer = -1;
+
+bool isAddressedTo(const Row& present, const std::string& playerId) {
+    const int listId = convertInteger(present, "present_user_list_id");
+    if (listId == kEveryPlayer) return true;
+    return std::ranges::count(convertStringList(masterRow("present_user_list", listId), "name_list"), playerId) > 0;
+}
+
+}  // namespace
+
+int GameManager::getEnergyMax() const {
+    return convertInteger(masterRow("user", m_user.userLevel - 1), "energy_max");
+}
+
+void GameManager::energy_update() {
+    const int missing = getEnergyMax() - m_user.userEnergy;
+    const std::int64_t gained = (std::int64_t{currentTime()} - m_user.userEnergyTime) / kSecondsPerEnergy;
+    // A clock that was set back gives a negative gain, which must not cost energy.
+    if (missing <= 0 || gained <= 0) return;
+    m_user.userEnergy += static_cast<int>(std::min<std::int64_t>(gained, missing));
+    m_user.userEnergyTime = currentTime();
+}
+
+void GameManager::setBackgroundTimeInit() {
+    if (isTutorialFinished()) localStore().setIntegerForKey("background_time", currentTime());
+}
+
+void GameManager::setBackgroundTime() {
+    if (!isTutorialFinished()) return;
+    const int now = currentTime();
+    m_secondsAway = std::min(now - localStore().getIntegerForKey("background_time", now), kLongestAbsence);
+}
+
+void GameManager::loginBonusCheck() {
+    offerLoginBonuses(m_loginTime);
+}
+
+std::vector<int> GameManager::getWaitingPresents() const {
+    std::vector<int> waiting;
+    for (const auto& [id, present] : masterTable("present_box")) {
+        if (id > m_user.userPresentId && currentTime() < changeDateTime(convertString(present, "end_time")) &&
+            isAddressedTo(present, m_user.objectId)) {
+            waiting.push_back(id);
+        }
+    }
+    return waiting;
+}
+
+void GameManager::startNews(Callback onClose, bool fade) {
+    m_news->Setting("お知らせ", "News.csb", "/news");
+    m_news->setCloseCallback(std::move(onClose));
+    setPopup(*m_news, fade, true);
+}
+
+int GameManager::getGachaNum(int gachaId) const {
+    return convertInteger(masterRow("gacha", gachaId), "gacha_num");
+}
+
+void GameManager::useGachaNum(int gachaId) {
+    const int draws = getGachaNum(gachaId);
+    if (draws > 0) localStore().setIntegerForKey(sret("gacha_num_%d", gachaId), draws - 1);
+}

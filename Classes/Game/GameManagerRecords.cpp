@@ -1,0 +1,196 @@
+#include <algorithm>
+
+#include "Game/GameManager.h"
+#include "System/Log.h"
+#include "System/MasterData.h"
+#include "System/TextUtils.h"
+#include "System/UserDefaultCache.h"
+#include "engine/core/Fault.h"
+#include "engine/core/Json.h"
+
+namespace {
+
+/// These leave the field alone, and answer false, when the member is absent or of another type.
+bool read(const Json& member, int& field) {
+    field = member.asInt(field);
+    return member.isInt();
+}
+
+bool read(const Json& member, std::string& field) {
+    field = member.asString(field);
+    return member.isString();
+}
+
+std::vector<int> numbersOf(const Json& commaList) {
+    return returnDelimData(commaList.asString(), ",");
+}
+
+/// The list of levels keeps its size.
+void readLevels(const Json& commaList, auto& levels) {
+    const std::vector<int> numbers = numbersOf(commaList);
+    std::copy_n(numbers.begin(), std::min(numbers.size(), levels.size()), levels.begin());
+}
+
+void mergeUser(const Json& json, UserData& user) {
+    if (read(json["userName"], user.userName)) localStore().setStringForKey("save_user_id", user.userName);
+    read(json["objectId"], user.objectId);
+    read(json["userOS"], user.userOS);
+    read(json["userLevel"], user.userLevel);
+    read(json["userPoint"], user.userPoint);
+    read(json["userFreePoint"], user.userFreePoint);
+    read(json["userCoin"], user.userCoin);
+    read(json["userExp"], user.userExp);
+    read(json["userEnergy"], user.userEnergy);
+    read(json["userEnergyTime"], user.userEnergyTime);
+    read(json["userFreeName"], user.userFreeName);
+    read(json["userRank"], user.userRank);
+    read(json["userRankWinCount"], user.userRankWinCount);
+    read(json["userRankLoseCount"], user.userRankLoseCount);
+    read(json["userComment"], user.userComment);
+    read(json["userPresentId"], user.userPresentId);
+}
+
+UserStageData readStage(const Json& json) {
+    return {json["objectId"].asString(), json["stage"].asInt(), json["spot"].asInt(), json["enemy"].asInt()};
+}
+
+UserGoodsData readGoods(const Json& json) {
+    UserGoodsData goods;
+    read(json["objectId"], goods.objectId);
+    read(json["ct"], goods.createTime);
+    if (read(json["mid"], goods.masterId)) enableGoodsHistory(goods.masterId);
+    return goods;
+}
+
+UserCharaData readChara(const Json& json) {
+    UserCharaData chara;
+    read(json["objectId"], chara.objectId);
+    read(json["lv"], chara.level);
+    read(json["ct"], chara.createTime);
+    if (read(json["mid"], chara.masterId)) enableCharaHistory(chara.masterId);
+    chara.cardIds = numbersOf(json["card"]);
+    readLevels(json["tlv"], chara.abilityLevels);
+    readLevels(json["tr_lv"], chara.traningLevels);
+    return chara;
+}
+
+template <class Record>
+void refill(std::map<std::string, Record>& records, const Json& section, Record (*readRecord)(const Json&)) {
+    if (!section.isArray()) return;
+    records.clear();
+    for (const Json& element : section.elements()) {
+        if (!element.isObject()) continue;
+        const Record record = readRecord(element);
+        records[record.objectId] = record;
+    }
+}
+
+template <class Record>
+Record ownedRecord(const std::map<std::string, Record>& records, const std::string& objectId, const char* kind) {
+    if (const auto found = records.find(objectId); found != records.end()) return found->second;
+    engine::reportFault(std::string("the player owns no ") + kind + " \"" + objectId + "\"");
+    return {};
+}
+
+bool isDeckNumber(int deck) {
+    return deck >= 0 && deck < UserDeckData::kDeckCount;
+}
+
+}  // namespace
+
+bool GameManager::dataSync(const std::string& answer) {
+    return dataSync(Json::parse(answer));
+}
+
+bool GameManager::dataSync(const Json& answer) {
+    if (!answer.exists()) gameLog("parse error!!");
+    if (!answer.isObject()) gameLog("invalid!");
+
+    mergeUser(answer["userdata"], m_user);
+    mergeFriends(answer["userfriends"]);
+    refill(m_stages, answer["userstage"], readStage);
+    refill(m_goods, answer["usergoods"], readGoods);
+    mergeCharas(answer["userchara"]);
+    return true;
+}
+
+void GameManager::mergeFriends(const Json& friends) {
+    if (!friends.isArray()) return;
+    m_friends = m_friendRequestsReceived = m_friendRequestsSent = m_blockedPlayers = {};
+    for (const Json& json : friends.elements()) {
+        if (!json.isObject()) continue;
+        FriendList& list = json["block"].asInt()     ? m_blockedPlayers
+                           : json["enable"].asInt()  ? m_friends
+                           : json["receive"].asInt() ? m_friendRequestsReceived
+                                                     : m_friendRequestsSent;
+        list.push_back({json["user_friend_obj_id"].asString(), json["name"].asString(), json["comment"].asString(),
+                        json["rank"].asInt()});
+    }
+}
+
+void GameManager::mergeCharas(const Json& charas) {
+    if (!charas.isArray()) return;
+    refill(m_charas, charas, readChara);
+
+    m_deck.load();
+    for (UserDeckData::Deck& deck : m_deck.decks) {
+        for (std::string& slot : deck) {
+            if (!m_charas.contains(slot)) slot.clear();
+        }
+    }
+    m_deck.save();
+}
+
+UserCharaData GameManager::getCharaData(const std::string& objectId) const {
+    return ownedRecord(m_charas, objectId, "character");
+}
+
+UserGoodsData GameManager::getGoods(const std::string& objectId) const {
+    return ownedRecord(m_goods, objectId, "goods");
+}
+
+bool GameManager::isMainOta(const std::string& objectId) const {
+    const auto found = m_charas.find(objectId);
+    return found != m_charas.end() && found->second.masterId < kMainOtaCount;
+}
+
+const UserCharaData* GameManager::firstMainOta() const {
+    for (const auto& [objectId, chara] : m_charas) {
+        if (chara.masterId < kMainOtaCount) return &chara;
+    }
+    return nullptr;
+}
+
+int GameManager::getCurrentDeck() const {
+    const int deck = localStore().getIntegerForKey("current_deck");
+    return isDeckNumber(deck) ? deck : 0;
+}
+
+void GameManager::setCurrentDeck(int deck) {
+    localStore().setIntegerForKey("current_deck", deck);
+}
+
+bool GameManager::isDeck(const std::string& objectId) const {
+    return std::ranges::any_of(m_deck.decks, [&](const auto& deck) { return std::ranges::count(deck, objectId) > 0; });
+}
+
+bool GameManager::isDeck(int deck, const std::string& objectId) const {
+    return isDeckNumber(deck) && std::ranges::count(m_deck.decks[deck], objectId) > 0;
+}
+
+bool GameManager::isDeckCharaType(int deck, int type) const {
+    return isDeckNumber(deck) && std::ranges::any_of(m_deck.decks[deck], [&](const std::string& slot) {
+               return !slot.empty() && convertInteger(masterRow("chara", getCharaData(slot).masterId), "type") == type;
+           });
+}
+
+void GameManager::addDeck(int deck, const std::string& objectId) {
+    if (!isDeckNumber(deck)) return;
+    UserDeckData::Deck& slots = m_deck.decks[deck];
+    if (const auto empty = std::ranges::find(slots, ""); empty != slots.end()) *empty = objectId;
+    m_deck.save();
+}
+
+void GameManager::removeDeck(int deck, int slot) {
+    if (isDeckNumber(deck) && slot >= 0 && slot < UserDeckData::kSlotCount) m_deck.decks[deck][slot].clear();
+}

@@ -1,0 +1,164 @@
+#include "Game/GameManager.h"
+#include "Game/Title.h"
+#include "System/AdUtils.h"
+#include "System/AudioManager.h"
+#include "System/PopIn.h"
+#include "System/UserDefaultCache.h"
+#include "System/WideLayout.h"
+#include "engine/scene/Particles.h"
+
+namespace {
+
+struct FooterButton {
+    Mode mode;
+    const char* path;
+    /// Names its two pictures, "ota_ui_footericon_<icon>1.png" and the highlighted "...2.png".
+    const char* icon;
+};
+
+constexpr FooterButton kFooterButtons[] = {
+    {Mode::Home, "footer/menu_0", "home"},   {Mode::Stage, "footer/menu_1", "otakatsu"},
+    {Mode::Ota, "footer/menu_2", "ota"},     {Mode::Traning, "footer/menu_3", "battle"},
+    {Mode::Gacha, "footer/menu_4", "gacha"}, {Mode::Menu, "footer/menu_5", "menu"},
+};
+
+void setFooterIcon(Node& root, Mode mode, bool highlighted) {
+    for (const FooterButton& button : kFooterButtons) {
+        if (button.mode != mode) continue;
+        root.at<Button>(button.path).setTexture(sret("ota_ui_footericon_%s%d.png", button.icon, highlighted ? 2 : 1));
+    }
+}
+
+}  // namespace
+
+void GameManager::wireFooter() {
+    for (const FooterButton& button : kFooterButtons) {
+        onTap(passThrough(m_root->at<Button>(button.path)), Se::Footer, [this, mode = button.mode] { changeMode(mode); });
+    }
+}
+
+void GameManager::changeMode(Mode mode) {
+    if (mode == m_mode) return;
+    m_previousMode = std::exchange(m_mode, mode);
+    localStore().setIntegerForKey("mode", static_cast<int>(mode));
+    playNowSound();
+
+    if (m_previousMode == Mode::Title) setWall(is_iPad());
+    setFooterIcon(*m_root, m_previousMode, false);
+    m_pages->removeAllChildren();
+    // Before the screen is built, because building it may switch the mode once more.
+    setFooterIcon(*m_root, mode, true);
+    modeChangeMain();
+}
+
+void GameManager::modeChangeMain() {
+    const auto showBars = [this](bool header, bool footer) {
+        setHeaderEnable(header);
+        setFooterEnable(footer);
+    };
+    switch (m_mode) {
+        case Mode::Tutorial: tutorialMain(); break;
+        case Mode::Title:
+            showBars(false, false);
+            AdUtils::sendAdjustEvent("GAMEPLAY");
+            setWall(false);
+            openPage<Title>("title").Setting();
+            break;
+        case Mode::Home:
+            showBars(true, true);
+            m_firstHome = false;
+            break;
+        case Mode::Stage:
+            showBars(true, true);
+            break;
+        case Mode::Ota:
+            showBars(true, true);
+            break;
+        case Mode::Traning:
+            showBars(false, true);
+            break;
+        case Mode::Gacha:
+            showBars(true, true);
+            break;
+        case Mode::Menu:
+            showBars(true, true);
+            break;
+        case Mode::FooterOnly: m_root->at<Button>("footer/menu_4").setTexture("button4_on.png"); break;
+        case Mode::Empty:
+        case Mode::None: break;
+    }
+}
+
+void GameManager::playNowSound() {
+    if (m_mode == Mode::None) return;
+    const bool onTitle = m_mode == Mode::Title;
+    if (onTitle) m_loggedIn = false;
+    AudioManager::getInstance()->playBackgroundMusic(onTitle ? "title.mp3" : "gacha_top.mp3", kLoopForever, 1.0f);
+}
+
+void GameManager::stopNowSound() {
+    AudioManager::getInstance()->stop();
+}
+
+void GameManager::setPopupFooter(Node& page) {
+    m_pages->add(page);
+}
+
+void GameManager::setPopup(Node& popup, bool fade, bool gray) {
+    popIn(*m_popups, popup, fade, gray);
+    m_popups->setVisible(true);
+}
+
+void GameManager::setBattle(Node& battle) {
+    setBackdropVisible(false);
+    setPopup(battle, true, true);
+}
+
+void GameManager::removeBattleNode(Node& battle) {
+    removeNode(battle);
+    setBackdropVisible(true);
+}
+
+void GameManager::setBackdropVisible(bool visible) {
+    for (const Ref<Node>& popup : m_popups->children()) popup->setVisible(visible);
+    for (const char* layer : {"bg", "particle", "main"}) m_root->at(layer).setVisible(visible);
+}
+
+void GameManager::removeNode(Node& node) {
+    m_pendingRemoval.emplace_back(node);
+    node.removeFromParent();
+}
+
+void GameManager::uiReset() {
+    m_popups->removeAllChildren();
+}
+
+void GameManager::closeAllScreens() {
+    uiReset();
+    m_pages->removeAllChildren();
+    m_pendingRemoval.clear();
+    engine::drainAutoreleasePool();
+}
+
+void GameManager::setHeaderEnable(bool shown) {
+    m_root->at("header").setVisible(shown);
+}
+
+void GameManager::setFooterEnable(bool shown) {
+    m_root->at("footer").setVisible(shown);
+}
+
+void GameManager::setBlock(bool blocked) {
+    m_root->at("block").setVisible(blocked);
+}
+
+void GameManager::setWall(bool shown) {
+    for (const char* wall : {"left_wall", "right_wall", "wall_bg"}) m_root->at(wall).setVisible(shown);
+}
+
+void GameManager::pointParticle(Vec2 position) {
+    auto& stars = m_root->at("tap").add(create<engine::Particles>("star.plist"));
+    stars.setAutoRemove(true);
+    stars.setBlend(engine::Blend::Additive);
+    stars.setPosition(position);
+}

@@ -1,0 +1,53 @@
+#include "Game/GameManager.h"
+#include "System/AudioManager.h"
+#include "System/Format.h"
+#include "System/UserDefaultCache.h"
+
+namespace {
+
+/// How the story player is to show one story.
+struct StoryStart {
+    int id = 0;
+    StoryEnd onEnd;
+    bool skippable = false;
+    bool fastButton = true;
+    bool gray = true;
+    /// Takes its script from the training stories.
+    bool traning = false;
+};
+
+void playStory(const StoryStart& start) {
+    if (start.onEnd) start.onEnd(0);
+}
+
+}  // namespace
+
+void GameManager::storyStart(int storyId, StoryEnd onEnd, bool skippable) {
+    if (!localStore().getBoolForKey(sret("story_%d", storyId))) {
+        playStory({.id = storyId, .onEnd = std::move(onEnd), .skippable = skippable});
+    } else if (onEnd) {
+        onEnd(0);
+    }
+}
+
+void GameManager::storyStartForce(int storyId, StoryEnd onEnd, bool skippable, bool showFast) {
+    playStory({.id = storyId, .onEnd = std::move(onEnd), .skippable = skippable, .fastButton = showFast});
+}
+
+void GameManager::storyTraningStartForce(int storyId, StoryEnd onEnd, bool skippable) {
+    playStory({.id = storyId, .onEnd = std::move(onEnd), .skippable = skippable, .traning = true});
+    AudioManager::getInstance()->playSimpleSe("event_story_start.mp3");
+}
+
+void GameManager::storyTutorialStart(int storyId, StoryEnd onEnd, bool skippable) {
+    m_tutorialReplayStory = kNoStory;
+    const auto allowReplay = [this, storyId, onEnd = std::move(onEnd)](int choice) {
+        m_tutorialReplayStory = storyId;
+        if (onEnd) onEnd(choice);
+    };
+    playStory({.id = storyId, .onEnd = allowReplay, .skippable = skippable, .fastButton = false, .gray = false});
+}
+
+void GameManager::storyTutorialReStart() {
+    if (m_tutorialReplayStory != kNoStory) storyTutorialStart(m_tutorialReplayStory);
+}

@@ -1,0 +1,36 @@
+#include "Game/MainScene.h"
+
+#include "System/DBManager.h"
+#include "System/Log.h"
+#include "System/WideLayout.h"
+#include "engine/layout/Layout.h"
+#include "engine/scene/Director.h"
+
+namespace {
+
+/// The root layout is 854 wide; the narrow design shows its middle 640.
+constexpr float kSideMargin = 107;
+
+}  // namespace
+
+void MainScene::Setting() {
+    setName("base");
+    scheduleUpdate();
+    engine::Director::instance().setKeyHandler(guarded([this](engine::Key key) {
+        gameLog("MainScene::onKeyReleased");
+        if (key == engine::Key::Back) m_game.setBackKeyReleasedRequest(true);
+    }));
+
+    const auto place = [this](auto& node, const char* name) -> auto& {
+        removeChild(name);
+        node.setPosition({is_iPad() ? 0 : -kSideMargin, 0});
+        return add(node, name);
+    };
+    m_game.init(place(engine::loadLayout("MainScene.csb"), "MainScene"));
+    place(create<DBManager>(), "db").Setting();
+    m_game.Setting();
+}
+
+void MainScene::update(float) {
+    m_game.update();
+}

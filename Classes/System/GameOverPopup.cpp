@@ -1,0 +1,8 @@
+#include "System/GameOverPopup.h"
+
+#include "Game/GameManager.h"
+
+void GameOverPopup::Setting() {
+    scheduleUpdate();
+    game().stop();
+}

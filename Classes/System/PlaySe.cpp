@@ -1,0 +1,7 @@
+#include "System/PlaySe.h"
+
+#include "System/AudioManager.h"
+
+void playSe(Se effect) {
+    AudioManager::getInstance()->playSe(effect);
+}
