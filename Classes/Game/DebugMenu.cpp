@@ -34,11 +34,13 @@ void sendAndAlert(const std::string& script, const RequestJson& json, bool check
 }
 
 void debugCharaAdd(int id) {
-    sendAndAlert("chara_add.js", RequestJson().add("masterId", id), true, "キャラ追加", sret("キャラID:%dを追加しました。", id));
+    sendAndAlert("chara_add.js", RequestJson().add("masterId", id), true, "キャラ追加",
+                 sret("キャラID:%dを追加しました。", id));
 }
 
 void debugGoodsAdd(int id) {
-    sendAndAlert("goods_add.js", RequestJson().add("masterId", id), true, "グッズ追加", sret("グッズID:%dを追加しました。", id));
+    sendAndAlert("goods_add.js", RequestJson().add("masterId", id), true, "グッズ追加",
+                 sret("グッズID:%dを追加しました。", id));
 }
 
 void debugCharaAllAdd(int count) {
@@ -51,7 +53,8 @@ void debugGoodsAllAdd(int count) {
 
 void debugUserLevel(int level) {
     const int energy = convertInteger(masterRow("user", level), "energy_max");
-    sendAndAlert("user_level.js", RequestJson().add("lv", level).add("energy", energy), true, "ユーザーレベル", "レベルを上げました。");
+    sendAndAlert("user_level.js", RequestJson().add("lv", level).add("energy", energy), true, "ユーザーレベル",
+                 "レベルを上げました。");
 }
 
 /// Gives the entered amount of the currency that the request calls `member`.

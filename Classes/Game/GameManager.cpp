@@ -12,7 +12,7 @@
 #include "System/News.h"
 #include "System/UserDefaultCache.h"
 #include "anim/Packs.h"
-#include "engine/render/SpriteFrames.h"
+#include "engine/render/Picture.h"
 #include "engine/scene/Director.h"
 
 namespace {
@@ -23,7 +23,8 @@ void askToQuit() {
     const auto onAnswer = [](AlertViewManager::ButtonType button) {
         if (button == AlertViewManager::ButtonType::First) engine::Director::instance().quit();
     };
-    AlertViewManager::getInstance()->showAlertView("アプリを終了しますか？", "", onAnswer, AlertViewManager::ButtonCount::Two, "はい", "いいえ");
+    AlertViewManager::getInstance()->showAlertView("アプリを終了しますか？", "", onAnswer,
+                                                   AlertViewManager::ButtonCount::Two, "はい", "いいえ");
 }
 
 }  // namespace
@@ -57,7 +58,7 @@ void GameManager::Setting() {
     loopAnimeStart(m_root->at("bg"));
     wireRootButtons();
     wireFooter();
-    engine::loadSpriteFrames("battle.plist");
+    engine::loadFrameSheet("battle.plist");
 }
 
 void GameManager::wireRootButtons() {

@@ -1,5 +1,6 @@
 #include "Game/GameManager.h"
 #include "System/AdUtils.h"
+#include "System/AppVersion.h"
 #include "System/DBData.h"
 #include "System/DBManager.h"
 #include "System/HostBridges.h"
@@ -63,7 +64,8 @@ void GameManager::loginStart() {
 }
 
 void GameManager::loginAfter() {
-    for (const auto& [id, row] : masterTable("help")) m_helpTexts[convertString(row, "key")] = convertString(row, "text");
+    for (const auto& [id, row] : masterTable("help"))
+        m_helpTexts[convertString(row, "key")] = convertString(row, "text");
     if (m_season == -1) m_season = getPvpNowRankCheck();
     localStore().setIntegerForKey("pvp_rank", m_season);
 }

@@ -33,7 +33,8 @@ void setFooterIcon(Node& root, Mode mode, bool highlighted) {
 
 void GameManager::wireFooter() {
     for (const FooterButton& button : kFooterButtons) {
-        onTap(passThrough(m_root->at<Button>(button.path)), Se::Footer, [this, mode = button.mode] { changeMode(mode); });
+        onTap(passThrough(m_root->at<Button>(button.path)), Se::Footer,
+              [this, mode = button.mode] { changeMode(mode); });
     }
 }
 
@@ -68,21 +69,11 @@ void GameManager::modeChangeMain() {
             showBars(true, true);
             m_firstHome = false;
             break;
-        case Mode::Stage:
-            showBars(true, true);
-            break;
-        case Mode::Ota:
-            showBars(true, true);
-            break;
-        case Mode::Traning:
-            showBars(false, true);
-            break;
-        case Mode::Gacha:
-            showBars(true, true);
-            break;
-        case Mode::Menu:
-            showBars(true, true);
-            break;
+        case Mode::Stage: showBars(true, true); break;
+        case Mode::Ota: showBars(true, true); break;
+        case Mode::Traning: showBars(false, true); break;
+        case Mode::Gacha: showBars(true, true); break;
+        case Mode::Menu: showBars(true, true); break;
         case Mode::FooterOnly: m_root->at<Button>("footer/menu_4").setTexture("button4_on.png"); break;
         case Mode::Empty:
         case Mode::None: break;
@@ -158,7 +149,7 @@ void GameManager::setWall(bool shown) {
 
 void GameManager::pointParticle(Vec2 position) {
     auto& stars = m_root->at("tap").add(create<engine::Particles>("star.plist"));
-    stars.setAutoRemove(true);
-    stars.setBlend(engine::Blend::Additive);
+    stars.setRemoveWhenFinished(true);
+    stars.setAdditive(true);
     stars.setPosition(position);
 }

@@ -97,7 +97,8 @@ void GameManager::setFocus(Node& holder, int number) {
 
     // Each arrow's tag says how far it bobs.
     if (const Node* arrows = highlight.find("updown")) {
-        for (const Ref<Node>& arrow : arrows->children()) setUpDownAnimeStart(*arrow, static_cast<float>(arrow->tag()), 0.5f);
+        for (const Ref<Node>& arrow : arrows->children())
+            setUpDownAnimeStart(*arrow, static_cast<float>(arrow->tag()), 0.5f);
     }
 }
 

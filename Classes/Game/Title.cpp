@@ -13,8 +13,8 @@ constexpr float kAnimationSpeed = 1 / 1.5f;
 constexpr float kWideOffset = -107;
 
 void askToFetchAgain() {
-    showDialog("データ再取得", "ログインが上手くいかない場合は実行したあと再度タイトルをタップしてみてください", {"キャンセル"},
-               {"再取得する", [] { DBManager::getInstance()->deleteData(); }, Se::Decide});
+    showDialog("データ再取得", "ログインが上手くいかない場合は実行したあと再度タイトルをタップしてみてください",
+               {"キャンセル"}, {"再取得する", [] { DBManager::getInstance()->deleteData(); }, Se::Decide});
 }
 
 }  // namespace

@@ -74,13 +74,8 @@ DBCommand DBManager::getCommand() const {
 
 void DBManager::pushScriptApi(std::string script, std::string param, int value, bool checkAssetsFirst,
                               DBCommand::OnSuccess onSuccess, DBCommand::OnError onError) {
-    hideLoginIds(Json::parse(param));
-    gameLog(sret("script:%s", script));
-    gameLog(sret("param:%s", param));
-    m_retryCount = 0;
-    m_cancelRequested = false;
-
     DBCommand command{std::move(script), std::move(param), value, std::move(onSuccess), std::move(onError)};
+    noteNewRequest(command);
     if (checkAssetsFirst) {
         downloadAsset([this, command] { m_queue.push_back(command); });
     } else {
@@ -88,6 +83,23 @@ void DBManager::pushScriptApi(std::string script, std::string param, int value, 
         if (m_queue.size() == 1) sendCurrent();
     }
     update(0);
+}
+
+void DBManager::pushAfterAssetCheck(std::string script, std::function<std::string()> writeParam,
+                                    DBCommand::OnSuccess onSuccess) {
+    downloadAsset([this, script, writeParam, onSuccess] {
+        noteNewRequest(
+            m_queue.emplace_back(DBCommand{.script = script, .param = writeParam(), .onSuccess = onSuccess}));
+    });
+    update(0);
+}
+
+void DBManager::noteNewRequest(const DBCommand& command) {
+    hideLoginIds(Json::parse(command.param));
+    gameLog(sret("script:%s", command.script));
+    gameLog(sret("param:%s", command.param));
+    m_retryCount = 0;
+    m_cancelRequested = false;
 }
 
 void DBManager::sendCurrent() {

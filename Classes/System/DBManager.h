@@ -47,6 +47,9 @@ public:
     /// version found by the asset check drops the request without either callback.
     void pushScriptApi(std::string script, std::string param, int value, bool checkAssetsFirst,
                        DBCommand::OnSuccess onSuccess, DBCommand::OnError onError);
+    /// For a text that depends on the master data: it is written once the asset check has loaded that.
+    void pushAfterAssetCheck(std::string script, std::function<std::string()> writeParam,
+                             DBCommand::OnSuccess onSuccess);
 
     /// What the host reports about the request in flight.
     void receiveAnswer(const std::string& response);
@@ -81,6 +84,7 @@ public:
 private:
     static constexpr int kFullProgress = 100;
 
+    void noteNewRequest(const DBCommand& command);
     void sendCurrent();
     void offerRetry(Popup& dialog, const std::string& title, const std::string& message, int code);
 

@@ -3,7 +3,6 @@
 #include "System/Log.h"
 #include "System/Random.h"
 #include "anim/Player.h"
-#include "engine/core/Utf8.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Text.h"
 
@@ -112,12 +111,11 @@ void Shake::apply(Node& node, float) {
 
 Text& textDescription(Node& node, const std::string& text, float fontSize, Callback onEnd, float interval) {
     node.removeChild("description");
-    auto& label = node.add(create<Text>(text, "res/fonts/keifont.ttf", fontSize), "description");
+    auto& label = node.add(create<Text>(text, fontSize, "res/fonts/keifont.ttf"), "description");
     label.setAnchor({0, 1});
 
     std::vector<engine::ActionRef> steps;
-    const int letters = static_cast<int>(engine::utf8::length(text));
-    for (int letter = 0; letter < letters; ++letter) {
+    for (std::size_t letter = 0; letter < label.letterCount(); ++letter) {
         label.setLetterOpacity(letter, 0);
         steps.push_back(act::call([&label, letter] { label.setLetterOpacity(letter, 255); }));
         steps.push_back(act::delay(interval));
@@ -131,8 +129,7 @@ void textDescriptionEnd(Node& node) {
     auto* label = node.find<Text>("description");
     if (!label) return;
     label->stopAllActions();
-    const int letters = static_cast<int>(engine::utf8::length(label->string()));
-    for (int letter = 0; letter < letters; ++letter) label->setLetterOpacity(letter, 255);
+    for (std::size_t letter = 0; letter < label->letterCount(); ++letter) label->setLetterOpacity(letter, 255);
 }
 
 void addAnime(Node& node, const std::string& name, const std::string& file, const std::string& dataKey,

@@ -19,11 +19,11 @@ ColorList createColorList(const std::string& text, Color color) {
 }
 
 void changeLabelColor(Text& label, const std::string& text, Color color) {
-    const std::u32string letters = engine::utf8::decode(label.string());
+    const std::u32string& letters = label.letters();
     const std::u32string wanted = engine::utf8::decode(text);
     if (wanted.empty()) return;
     for (auto at = letters.find(wanted); at != letters.npos; at = letters.find(wanted, at + wanted.size())) {
-        for (auto letter = at; letter < at + wanted.size(); ++letter) label.setLetterColor(static_cast<int>(letter), color);
+        for (auto letter = at; letter < at + wanted.size(); ++letter) label.setLetterColor(letter, color);
     }
 }
 

@@ -4,7 +4,6 @@
 
 #include "System/Log.h"
 #include "System/Screen.h"
-#include "engine/core/Utf8.h"
 
 namespace {
 
@@ -44,11 +43,12 @@ void GameObject::ballon(const std::string& text, float seconds) {
     label.setVisible(true);
     label.setString(text);
     Node& bubble = balloon.at("bg");
-    const float needed = static_cast<float>(engine::utf8::length(text) + 2) * label.fontSize();
+    const float needed = static_cast<float>(label.letterCount() + 2) * label.fontSize();
     bubble.setSize({std::max(bubble.size().width, needed), bubble.size().height});
 
     if (seconds == 0) return;
-    balloon.run(act::sequence({act::fadeIn(kBalloonFade), act::delay(seconds), act::fadeOut(kBalloonFade), act::removeSelf()}));
+    balloon.run(
+        act::sequence({act::fadeIn(kBalloonFade), act::delay(seconds), act::fadeOut(kBalloonFade), act::removeSelf()}));
 }
 
 void GameObject::ballonIcon(const std::string& icon, float seconds) {
