@@ -1,11 +1,9 @@
 #include "desktop/SettingsFile.h"
 
 #include <fmt/core.h>
-#include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
 
-#include <fstream>
-#include <iterator>
+#include "engine/core/Json.h"
+#include "engine/files/Disk.h"
 
 namespace desktop {
 namespace {
@@ -25,18 +23,18 @@ const std::map<std::string, std::string Settings::*> kTexts = {
 };
 
 // Returns what is wrong with the member, or nothing.
-std::string readMember(const std::string& name, const rapidjson::Value& value, Settings& settings) {
+std::string readMember(const std::string& name, const engine::Json& value, Settings& settings) {
     if (const auto text = kTexts.find(name); text != kTexts.end()) {
-        if (!value.IsString()) return "must be a text";
-        settings.*text->second = value.GetString();
+        if (!value.isString()) return "must be a text";
+        settings.*text->second = value.asString();
     } else if (name == "allowHttp") {
-        if (!value.IsBool()) return "must be true or false";
-        settings.allowHttp = value.GetBool();
+        if (!value.isBool()) return "must be true or false";
+        settings.allowHttp = value.asBool();
     } else if (name == "eventTokens") {
-        if (!value.IsObject()) return "must be an object of texts";
-        for (const auto& token : value.GetObject()) {
-            if (!token.value.IsString()) return "must be an object of texts";
-            settings.eventTokens[token.name.GetString()] = token.value.GetString();
+        if (!value.isObject()) return "must be an object of texts";
+        for (const auto& [tag, token] : value.members()) {
+            if (!token.isString()) return "must be an object of texts";
+            settings.eventTokens[tag] = token.asString();
         }
     } else {
         return "is not a setting";
@@ -62,24 +60,19 @@ std::string relayOf(const std::string& server) {
 
 std::optional<Settings> readSettings(const std::string& path, std::string& error) {
     Settings settings;
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return settings;
+    const std::optional<std::string> text = engine::readFile(path);
+    if (!text) return settings;
 
-    const std::string text(std::istreambuf_iterator<char>(file), {});
-    rapidjson::Document document;
-    if (document.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size()).HasParseError()) {
-        error = fmt::format("{}, byte {}: {}", path, document.GetErrorOffset(),
-                            rapidjson::GetParseError_En(document.GetParseError()));
+    std::string problem = "must hold a JSON object";
+    const engine::Json document = engine::Json::parse(*text, &problem);
+    if (!document.isObject()) {
+        error = path + ": " + problem;
         return std::nullopt;
     }
-    if (!document.IsObject()) {
-        error = path + ": must hold a JSON object";
-        return std::nullopt;
-    }
-    for (const auto& member : document.GetObject()) {
-        const std::string wrong = readMember(member.name.GetString(), member.value, settings);
-        if (wrong.empty()) continue;
-        error = fmt::format("{}: \"{}\" {}", path, member.name.GetString(), wrong);
+    for (const auto& [name, value] : document.members()) {
+        problem = readMember(name, value, settings);
+        if (problem.empty()) continue;
+        error = fmt::format("{}: \"{}\" {}", path, name, problem);
         return std::nullopt;
     }
     return settings;

@@ -1,4 +1,6 @@
-// The deployment's settings, from "settings.json" in the profile and from the command line.
+// The deployment's settings, from "settings.json" in the profile. Every member may be left out: the addresses "server",
+// "assets", "site", "community", "adBanner", "adIcon", "timeService" and "relay" (host:port); "applicationId";
+// "eventTokens", an object from event tag to token; and "allowHttp".
 #pragma once
 
 #include <optional>

@@ -9,7 +9,13 @@
 
 namespace audio {
 
-Sound::Sound(std::unique_ptr<Decoder> decoder) : m_decoder(std::move(decoder)) {
+namespace {
+std::function<void(const std::string&)> s_observer;
+}  // namespace
+
+void Sound::observe(std::function<void(const std::string&)> observer) { s_observer = std::move(observer); }
+
+Sound::Sound(std::unique_ptr<Decoder> decoder, std::string name) : m_decoder(std::move(decoder)), m_name(std::move(name)) {
     Playback::instance().add(*this);
 }
 
@@ -20,6 +26,7 @@ Sound::~Sound() {
 
 void Sound::play() {
     stop();
+    if (s_observer) s_observer(m_name);
     if (output() != Output::Silent) {
         if (m_decoder->rewind()) m_voice = Playback::instance().takeVoice();
         if (!m_voice) return;

@@ -2,6 +2,7 @@
 // again restarts it. Destroying it stops it.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -18,7 +19,11 @@ public:
     /// Null, after a fault that names the file, when it is missing or is not a sound.
     static std::unique_ptr<Sound> openStream(const std::string& fullPath);
 
-    explicit Sound(std::unique_ptr<Decoder> decoder);
+    /// Tells `observer` the name of every sound as it starts, on a silent engine too. An empty one ends that.
+    static void observe(std::function<void(const std::string&)> observer);
+
+    /// `name` is the file's name, or the effect's number.
+    Sound(std::unique_ptr<Decoder> decoder, std::string name);
     ~Sound();
     Sound(const Sound&) = delete;
     Sound& operator=(const Sound&) = delete;
@@ -48,6 +53,7 @@ private:
     int decode(short* samples, int frames);
 
     std::unique_ptr<Decoder> m_decoder;
+    std::string m_name;
     std::unique_ptr<Voice> m_voice;
     Mixer* m_mixer = nullptr;
     float m_speed = 1.0f;

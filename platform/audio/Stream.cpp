@@ -72,7 +72,7 @@ std::unique_ptr<Sound> Sound::openStream(const std::string& fullPath) {
     }
     auto decoder = std::make_unique<FileDecoder>(fullPath);
     if (output() != Output::Silent && !decoder->rewind()) return nullptr;
-    return std::make_unique<Sound>(std::move(decoder));
+    return std::make_unique<Sound>(std::move(decoder), std::filesystem::path(fullPath).filename());
 }
 
 }  // namespace audio

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "System/UserDefaultCache.h"
+#include "audio/Sound.h"
 #include "desktop/SettingsFile.h"
 #include "engine/core/Clock.h"
 #include "engine/core/MainThread.h"
@@ -43,10 +44,13 @@ TemporaryFolder::~TemporaryFolder() {
 Session::State::State(Options given)
     : options(std::move(given)),
       runtime({options.profileDir.empty() ? scratch.path() + "/profile" : options.profileDir}),
-      faultHandlerBefore(engine::setFaultHandler([this](const std::string& fault) { faults.push_back(fault); })) {}
+      faultHandlerBefore(engine::setFaultHandler([this](const std::string& fault) { faults.push_back(fault); })) {
+ audio::Sound::observe([this](const std::string& name) { sounds.push_back(name); });
+}
 
 Session::State::~State() {
     runtime.stop();
+    audio::Sound::observe(nullptr);
     engine::setFaultHandler(faultHandlerBefore);
     engine::useSystemClock();
 }
@@ -189,6 +193,8 @@ HostScript& Session::host() {
 std::string Session::hostLog() const {
     return engine::readFile(m_state->runtime.profile().logFile()).value_or("");
 }
+
+std::vector<std::string> Session::takeSounds() { return std::exchange(m_state->sounds, {}); }
 
 TestServer& Session::server() {
     State& state = *m_state;

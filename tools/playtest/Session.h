@@ -114,6 +114,8 @@ public:
     void setClock(std::int64_t epoch);
     HostScript& host();
     std::string hostLog() const;
+    /// The sounds started since the last call: file names, and the numbers of bank effects.
+    std::vector<std::string> takeSounds();
     /// Fails when the session was given another server's address.
     TestServer& server();
     /// Sends a script to the server without the game's knowing, and returns the answer.

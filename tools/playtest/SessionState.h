@@ -38,6 +38,8 @@ struct Session::State {
     std::vector<std::string> faults;
     std::vector<std::string> allowedFaults;
 
+    std::vector<std::string> sounds;
+
     std::int64_t frames = 0;
     std::chrono::steady_clock::time_point nextFrameTime;
     std::optional<engine::Vec2> finger;

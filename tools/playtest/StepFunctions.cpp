@@ -147,6 +147,7 @@ const std::vector<StepFunction>& stepFunctions() {
         {"allow_fault", [](Step& s) { s.session.allowFault(s.string(1)); }},
 
         {"host_log", [](Step& s) { s.result(s.session.hostLog()); }},
+        {"sounds", [](Step& s) { s.result(s.session.takeSounds()); }},
         {"offer_video", [](Step& s) { s.session.host().videoOffered = s.flag(1); }},
         {"requests", requests},
         {"lose_next_answer", [](Step& s) { s.session.host().loseNextAnswer(); }},

@@ -1,0 +1,131 @@
+// The desktop program in a real window on a virtual display, worked by a real pointer and keyboard.
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <future>
+#include <thread>
+
+#include "desktop/Program.h"
+#include "engine/core/MainThread.h"
+#include "engine/files/Store.h"
+#include "engine/scene/Director.h"
+#include "tests/support/TempFolder.h"
+#include "tools/playtest/Reach.h"
+#include "tools/playtest/Target.h"
+#include "tools/playtest/fixtures/Gallery.h"
+
+using namespace std::chrono_literals;
+using engine::Director;
+
+namespace {
+
+/// The window fills it, so the pointer's place on the display is its place in the window. It is wider than the design.
+constexpr desktop::Extent kScreen{400, 568};
+
+class VirtualDisplay {
+public:
+    VirtualDisplay() {
+        int ends[2];
+        if (pipe(ends) != 0) return;
+        const std::string report = std::to_string(ends[1]);
+        const std::string screen = fmt::format("{}x{}x24", kScreen.width, kScreen.height);
+        m_process = fork();
+        if (m_process == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGTERM);
+            execlp("Xvfb", "Xvfb", "-displayfd", report.c_str(), "-screen", "0", screen.c_str(), "-noreset", nullptr);
+            _exit(1);
+        }
+        close(ends[1]);
+        std::string name = ":";
+        for (char digit; read(ends[0], &digit, 1) == 1 && digit != '\n';) name += digit;
+        close(ends[0]);
+        setenv("DISPLAY", name.c_str(), 1);
+        setenv("SDL_VIDEODRIVER", "x11", 1);
+    }
+
+    ~VirtualDisplay() {
+        if (m_process <= 0) return;
+        kill(m_process, SIGTERM);
+        waitpid(m_process, nullptr, 0);
+    }
+
+private:
+    pid_t m_process = 0;
+};
+
+/// Runs beside the program's loop. It goes by what the scene shows and never by the time, so load cannot upset it.
+class Hand {
+public:
+    explicit Hand(std::stop_token programEnded) : m_programEnded(std::move(programEnded)) {}
+
+    /// Waits until `done`, which is asked between two frames.
+    void await(const std::function<bool()>& done) const {
+        while (!m_programEnded.stop_requested()) {
+            const auto answer = std::make_shared<std::promise<bool>>();
+            std::future<bool> result = answer->get_future();
+            engine::postToMainThread([answer, &done] { answer->set_value(done()); });
+            while (!m_programEnded.stop_requested() && result.wait_for(20ms) != std::future_status::ready) continue;
+            if (!m_programEnded.stop_requested() && result.get()) return;
+        }
+    }
+
+    void point(const playtest::Target& target, const std::string& action) const {
+        engine::Vec2 pixel;
+        await([&] {
+            const std::vector<engine::Node*> found = playtest::findAll(target);
+            if (found.empty() || playtest::obstacleTo(*found.back())) return false;
+            const Director& director = Director::instance();
+            const engine::Vec2 now = director.viewport().origin() + playtest::centerOf(*found.back()) * director.pixelScale();
+            return std::exchange(pixel, now) == now;
+        });
+        act(fmt::format("mousemove {:.0f} {:.0f} {}", pixel.x, kScreen.height - pixel.y, action));
+    }
+
+    void act(const std::string& action) const {
+        if (!m_programEnded.stop_requested()) ASSERT_EQ(std::system(("xdotool " + action).c_str()), 0);
+    }
+
+private:
+    std::stop_token m_programEnded;
+};
+
+void playGallery(const Hand& hand) {
+    constexpr std::uint64_t kOpeningFrames = 60;
+    hand.await([] { return Director::instance().frameCount() > kOpeningFrames; });
+    hand.point("cheer_button", "click 1");
+    hand.await([] { return engine::Store::instance().has("cheers"); });
+
+    hand.point("clubs/list", "click --repeat 10 --delay 1 5");
+    hand.point("club_10", "click 1");
+    hand.await([] { return !playtest::findAll(playtest::Target::withText("フィギュアが好き！")).empty(); });
+
+    hand.point("name", "click 1");
+    hand.await([] { return Director::instance().focus() != nullptr; });
+    hand.act("key t a r o u BackSpace Return");
+    hand.await([] { return engine::Store::instance().has("name"); });
+
+    hand.point("close_button", "click 1");
+    hand.point("alert/panel/button_0", "click 1");
+}
+
+TEST(RealWindow, TakesClicksWheelAndKeysAndKeepsWhatWasStored) {
+    const VirtualDisplay display;
+    const test::TempFolder profile;
+    std::string error;
+    {
+        const std::jthread hand([](std::stop_token ended) { playGallery(Hand(ended)); });
+        ASSERT_TRUE(desktop::runProgram({.profileDir = profile.path(), .size = kScreen}, playtest::makeGallery, error))
+            << error;
+    }
+
+    engine::Store store;
+    ASSERT_TRUE(store.open(desktop::Profile{profile.path()}.storeFile()));
+    EXPECT_EQ(store.getInt("cheers"), 1);
+    EXPECT_EQ(store.getString("name"), "taro");
+}
+
+}  // namespace
