@@ -92,7 +92,8 @@ std::unique_ptr<Sound> Bank::createSound(int number) const {
     if (number < 0 || number >= size() || m_entries[number].frames == 0) {
         return bankFault(m_path, "no effect number " + std::to_string(number));
     }
-    return std::make_unique<Sound>(std::make_unique<EffectDecoder>(m_path, m_entries[number], m_sampleRate), std::to_string(number));
+    return std::make_unique<Sound>(std::make_unique<EffectDecoder>(m_path, m_entries[number], m_sampleRate),
+                                   std::to_string(number));
 }
 
 }  // namespace audio

@@ -13,9 +13,12 @@ namespace {
 std::function<void(const std::string&)> s_observer;
 }  // namespace
 
-void Sound::observe(std::function<void(const std::string&)> observer) { s_observer = std::move(observer); }
+void Sound::observe(std::function<void(const std::string&)> observer) {
+    s_observer = std::move(observer);
+}
 
-Sound::Sound(std::unique_ptr<Decoder> decoder, std::string name) : m_decoder(std::move(decoder)), m_name(std::move(name)) {
+Sound::Sound(std::unique_ptr<Decoder> decoder, std::string name)
+    : m_decoder(std::move(decoder)), m_name(std::move(name)) {
     Playback::instance().add(*this);
 }
 

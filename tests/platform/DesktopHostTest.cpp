@@ -87,7 +87,8 @@ TEST_F(DesktopHostTest, LogHoldsNoLoginIdAndNoForgedEntry) {
 
 TEST(SettingsFile, AddressesFollowTheServerUnlessSet) {
     test::TempFolder folder;
-    engine::writeFile(folder / "settings.json", R"({"site":"https://site.example/","eventTokens":{"GAMEPLAY":"abc123"}})");
+    engine::writeFile(folder / "settings.json",
+                      R"({"site":"https://site.example/","eventTokens":{"GAMEPLAY":"abc123"}})");
     std::string error;
     host::Settings settings = desktop::readSettings(folder / "settings.json", error).value();
     desktop::useServer(settings, "https://game.example/");

@@ -42,7 +42,8 @@ TEST(Playtest, ReplaysARunFromItsSeedAndLeavesNothingBehind) {
         return std::to_string(session.frameCount()) + session.tree();
     };
     const auto withoutPorts = [](std::string tree) {
-        for (std::size_t at; (at = tree.find("127.0.0.1:")) != std::string::npos;) tree.erase(at, tree.find('/', at) - at);
+        for (std::size_t at; (at = tree.find("127.0.0.1:")) != std::string::npos;)
+            tree.erase(at, tree.find('/', at) - at);
         return tree;
     };
     const std::string first = withoutPorts(run(7));

@@ -79,7 +79,8 @@ public:
             const std::vector<engine::Node*> found = playtest::findAll(target);
             if (found.empty() || playtest::obstacleTo(*found.back())) return false;
             const Director& director = Director::instance();
-            const engine::Vec2 now = director.viewport().origin() + playtest::centerOf(*found.back()) * director.pixelScale();
+            const engine::Vec2 now =
+                director.viewport().origin() + playtest::centerOf(*found.back()) * director.pixelScale();
             return std::exchange(pixel, now) == now;
         });
         act(fmt::format("mousemove {:.0f} {:.0f} {}", pixel.x, kScreen.height - pixel.y, action));

@@ -45,7 +45,7 @@ Session::State::State(Options given)
     : options(std::move(given)),
       runtime({options.profileDir.empty() ? scratch.path() + "/profile" : options.profileDir}),
       faultHandlerBefore(engine::setFaultHandler([this](const std::string& fault) { faults.push_back(fault); })) {
- audio::Sound::observe([this](const std::string& name) { sounds.push_back(name); });
+    audio::Sound::observe([this](const std::string& name) { sounds.push_back(name); });
 }
 
 Session::State::~State() {
@@ -194,7 +194,9 @@ std::string Session::hostLog() const {
     return engine::readFile(m_state->runtime.profile().logFile()).value_or("");
 }
 
-std::vector<std::string> Session::takeSounds() { return std::exchange(m_state->sounds, {}); }
+std::vector<std::string> Session::takeSounds() {
+    return std::exchange(m_state->sounds, {});
+}
 
 TestServer& Session::server() {
     State& state = *m_state;
