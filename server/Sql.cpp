@@ -23,7 +23,6 @@ std::vector<int> Row::integers(const std::string& column) const {
 
 std::int64_t Row::time(const std::string& column) const {
     std::tm local{};
-    local.tm_isdst = -1;
     return strptime(text(column).c_str(), "%Y/%m/%d %H:%M:%S", &local) ? std::mktime(&local) : 0;
 }
 

@@ -1,0 +1,153 @@
+#include <gmock/gmock.h>
+
+#include <thread>
+
+#include "engine/core/Clock.h"
+#include "engine/files/Disk.h"
+#include "tests/support/ServerFixture.h"
+
+namespace {
+
+using engine::Json;
+using testing::ElementsAre;
+using LoginScripts = test::ServerFixture;
+
+constexpr const char* kHundredCoins = R"("free_point":"0","coin":"100")";
+
+TEST_F(LoginScripts, SignUpGivesTheHeroAndFourCommonCharactersOfOtherTypes) {
+    const auto player = signUp();
+    const Json held = records(player);
+
+    EXPECT_EQ(held["userdata"]["userName"].asString(), player.loginId);
+    EXPECT_EQ(held["userdata"]["userLevel"].asInt(), 1);
+    EXPECT_EQ(held["userdata"]["userFreePoint"].asInt(), 300);
+    EXPECT_EQ(held["userdata"]["userEnergy"].asInt(), 15);
+    EXPECT_EQ(held["userdata"]["userPresentId"].asInt(), -1);
+    EXPECT_THAT(column(held["userchara"], "mid"), ElementsAre(0, 7, 9, 10, 11));
+    EXPECT_THAT(column(held["userchara"], "lv"), testing::Each(1));
+    EXPECT_EQ(held["userchara"][0]["card"].asString(), "1,2,3");
+    EXPECT_LT(held["userchara"][0]["ct"].asInt(), held["userchara"][1]["ct"].asInt());
+    for (const char* list : {"usergoods", "userstage", "userfriends"}) EXPECT_EQ(held[list].dump(), "[]");
+
+    const std::string greedy = R"("os":"android","coin":9,"point":0,"free_point":300,"energy":15)";
+    EXPECT_EQ(call(player, "signup.js", greedy).dump(), held.dump());
+    EXPECT_TRUE(refuses({.loginId = "ng"}, "signup.js", greedy));
+}
+
+TEST_F(LoginScripts, RewardsGoToTheCallerAloneAndNeverOverflow) {
+    const auto player = signUp();
+    const auto other = signUp();
+    const std::string untouched = records(other).dump();
+
+    const Json answer = call(player, "insentive_add.js", R"("free_point":"30","coin":"500","l0":2,"l1":2,"c0":6)");
+    EXPECT_EQ(answer["userdata"]["userFreePoint"].asInt(), 330);
+    EXPECT_EQ(answer["userdata"]["userCoin"].asInt(), 500);
+    EXPECT_THAT(column(answer["usergoods"], "mid"), ElementsAre(2, 2));
+    EXPECT_THAT(column(answer["userchara"], "mid"), ElementsAre(0, 7, 9, 10, 11, 6));
+    EXPECT_EQ(records(other).dump(), untouched);
+
+    const Json rich = call(player, "insentive_add.js", R"("free_point":"0","coin":"2147483647")");
+    EXPECT_EQ(rich["userdata"]["userCoin"].asInt(), 999'999'999);
+    EXPECT_FALSE(rich.has("userchara"));
+}
+
+TEST_F(LoginScripts, APresentIsGrantedOnce) {
+    const auto player = signUp();
+    const auto receive = [&](const std::string& id) {
+        return call(player, "insentive_add.js", R"("free_point":"0","coin":"100","l0":1,"present_id":")" + id + '"');
+    };
+    EXPECT_EQ(receive("1")["userdata"]["userPresentId"].asInt(), 1);
+    for (const char* id : {"1", "0"}) {
+        const Json again = receive(id);
+        EXPECT_EQ(again["userdata"]["userCoin"].asInt(), 100);
+        EXPECT_EQ(again["userdata"]["userPresentId"].asInt(), 1);
+        EXPECT_EQ(again["usergoods"].size(), 1u);
+    }
+    EXPECT_EQ(receive("2")["userdata"]["userCoin"].asInt(), 200);
+}
+
+TEST_F(LoginScripts, ABadRequestIsRefusedAndChangesNothing) {
+    const auto player = signUp();
+    for (const char* members : {
+             R"("free_point":"0")",
+             R"("free_point":"0","coin":"-1")",
+             R"("free_point":"0","coin":"12x")",
+             R"("free_point":"0","coin":1.5)",
+             R"("free_point":"0","coin":true)",
+             R"("free_point":"0","coin":"2147483648")",
+             R"("free_point":"5","coin":"5","l0":1,"c0":999)",
+             R"("free_point":"5","coin":"5","present_id":"999")",
+             R"("free_point":"5","coin":)",
+         }) {
+        EXPECT_TRUE(refuses(player, "insentive_add.js", members));
+    }
+    EXPECT_TRUE(refuses(player, "insentive_add.js", kHundredCoins + (",\"x\":\"" + std::string(100'000, 'x') + '"')));
+    EXPECT_TRUE(refuses(player, "no_such.js", ""));
+    EXPECT_EQ(records({.loginId = "' OR 1=1 --"})["status"].asInt(), 401);
+    for (const std::string& body : std::vector<std::string>{"", "[]", R"({"userId":7})", std::string(9999, '[')}) {
+        EXPECT_EQ(post("login.js", body)["status"].asInt(), 400);
+    }
+}
+
+TEST_F(LoginScripts, ARequestSentAgainTakesEffectOnceEvenAcrossARestart) {
+    const auto player = signUp();
+    std::string answers[4];
+    {
+        std::vector<std::jthread> resends;
+        for (std::string& answer : answers) {
+            resends.emplace_back([&] { answer = call(player, "insentive_add.js", kHundredCoins, "key-1").dump(); });
+        }
+    }
+    m_server.stop();
+    ASSERT_TRUE(m_server.start());
+    const Json replayed = call(player, "insentive_add.js", kHundredCoins, "key-1");
+    EXPECT_THAT(answers, testing::Each(replayed.dump()));
+    EXPECT_EQ(replayed["userdata"]["userName"].asString(), player.loginId);
+    EXPECT_EQ(records(player)["userdata"]["userCoin"].asInt(), 100);
+    EXPECT_EQ(call(player, "insentive_add.js", kHundredCoins, "key-2")["userdata"]["userCoin"].asInt(), 200);
+
+    const auto other = signUp();
+    EXPECT_EQ(call(other, "insentive_add.js", kHundredCoins, "key-1")["userdata"]["objectId"].asString(),
+              other.objectId);
+}
+
+TEST_F(LoginScripts, NoFileHoldsALoginId) {
+    const auto player = signUp();
+    call(player, "insentive_add.js", kHundredCoins, "key");
+    m_server.stop();
+    std::string stored;
+    for (const auto& file : std::filesystem::directory_iterator(m_options.dataDir)) {
+        stored += engine::readFile(file.path()).value();
+    }
+    EXPECT_NE(stored.find("userCoin"), std::string::npos);
+    EXPECT_EQ(stored.find(player.loginId), std::string::npos);
+}
+
+TEST_F(LoginScripts, EnergyComesBackHoweverOftenTheGameAsks) {
+    const auto player = signUp();
+    call(player, "user_level.js", R"("lv":3,"energy":10)");
+    const std::pair<int, int> energyAfter[] = {{179, 10}, {400, 12}, {-9000, 12}, {540, 13}, {86400, 17}};
+    for (const auto& [seconds, energy] : energyAfter) {
+        engine::setClock(kStart + seconds);
+        EXPECT_EQ(records(player)["userdata"]["userEnergy"].asInt(), energy) << seconds;
+    }
+}
+
+TEST_F(LoginScripts, DebugScriptsExistOnlyWhenAskedFor) {
+    const auto player = signUp();
+    const std::string paid = R"("point":"7","free_point":"0","coin":"0")";
+    EXPECT_EQ(call(player, "insentive_add.js", paid)["userdata"]["userPoint"].asInt(), 7);
+    call(player, "goods_add.js", R"("masterId":2)");
+    EXPECT_THAT(column(call(player, "goods_all_add.js", R"("max_id":2)")["usergoods"], "mid"), ElementsAre(2, 0, 1));
+    call(player, "chara_add.js", R"("masterId":8)");
+    EXPECT_THAT(column(call(player, "chara_all_add.js", R"("max_id":6)")["userchara"], "mid"),
+                ElementsAre(0, 7, 9, 10, 11, 8, 0, 1, 5));
+
+    m_server.stop();
+    server::Server plain({.dataDir = m_options.dataDir, .assetsDir = m_options.assetsDir, .port = m_server.port()});
+    ASSERT_TRUE(plain.start());
+    EXPECT_TRUE(refuses(player, "chara_add.js", R"("masterId":8)"));
+    EXPECT_TRUE(refuses(player, "insentive_add.js", paid));
+}
+
+}  // namespace
