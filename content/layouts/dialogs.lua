@@ -21,7 +21,7 @@ ui.layout("IncentivePopup.csb", ui.screen {
     ui.text { "name", size = 30, color = palette.deep_violet, width = 524, y = 262 },
     ui.text { "description", size = 24, box = { 40, 128, 500, 104 } },
     ui.group { "num_0", visible = false, reward_button(0, "confirm", 290) },
-    ui.group { "num_1", visible = false, reward_button(0, "confirm", 160), reward_button(1, "sky", 420) },
+    ui.group { "num_1", visible = false, reward_button(0, "sky", 160), reward_button(1, "orange", 420) },
   },
   ui.sprite { "icon", size = 184, y = 686 },
 }, {

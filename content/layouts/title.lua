@@ -10,11 +10,11 @@ local LOOP = 240
 
 -- Back to front; `x` is counted from the middle of the screen.
 local FIGURES = {
-  { id = 7, x = -135, y = 335, scale = 1.05, pose = { face = "starry", arm = 120 } },
-  { id = 9, x = 135, y = 335, scale = 1.05, flip = true, pose = { face = "smug", arm = 70 } },
-  { id = 5, x = -205, y = 232, scale = 1.15, pose = { face = "love", arm = 60, tilt = -6 } },
-  { id = 6, x = 205, y = 232, scale = 1.15, flip = true, pose = { face = "happy", arm = 60, tilt = -6 } },
-  { id = 0, x = 0, y = 200, scale = 1.42, pose = { arm = 115, off_arm = 40 } },
+  { id = 7, x = -125, y = 362, scale = 1.0, pose = { face = "starry", arm = 120 } },
+  { id = 9, x = 125, y = 362, scale = 1.0, flip = true, pose = { face = "smug", arm = 70 } },
+  { id = 15, x = -215, y = 215, scale = 1.15, pose = { face = "love", arm = 60, tilt = -6 } },
+  { id = 6, x = 215, y = 215, scale = 1.15, flip = true, pose = { face = "happy", arm = 60, tilt = -6 } },
+  { id = 0, x = 0, y = 184, scale = 1.42, pose = { arm = 115, off_arm = 40 } },
 }
 
 local CAPSULES = {
@@ -121,7 +121,7 @@ local ANIMATIONS = {
   },
   loop = {
     frames = LOOP,
-    ui.spin("rays", { degrees = 30, frames = LOOP }),
+    ui.spin("rays", { degrees = 360 / 14, frames = LOOP }),
     ui.bob("logo", { distance = 10, frames = LOOP / 2, times = 2 }),
     ui.pulse("emblem", { scale = 1.04, frames = LOOP / 4, times = 4 }),
     ui.each(1, #CAPSULES, function(index)
@@ -154,7 +154,7 @@ local function title(file, width)
     },
     ui.group { "shadows", ui.each(1, #FIGURES, function(index) return shadow_node(index, middle) end) },
     ui.each(1, #FIGURES, function(index) return figure_node(index, middle) end),
-    ui.label { "play_start", text = "タップしてスタート", size = 40, color = palette.sun, y = 128 },
+    ui.label { "play_start", text = "タップしてスタート", size = 40, color = palette.sun, y = 122 },
     ui.text { "version", text = "Ver. " .. bake.master("game")[1].version, size = 20, color = palette.lilac, left = 20, y = 44 },
     ui.touch_area { "start" },
     ui.button { "data_delete", text = "データ再取得", style = "violet", size = { 184, 64 }, font_size = 22, right = 12,
