@@ -30,7 +30,8 @@ local function icon(name, drawing, color, facing)
 end
 
 local function portrait(number, svg)
-  bake.picture(("chara_adv%d.png"):format(number), PORTRAIT_W, PORTRAIT_H, pen.at(PORTRAIT_W / 2, PORTRAIT_H - 10, svg, 0, 2.2))
+  bake.picture(("chara_adv%d.png"):format(number), PORTRAIT_W, PORTRAIT_H,
+    pen.at(PORTRAIT_W / 2, PORTRAIT_H - 10, svg, 0, 2.2))
 end
 
 local function as_drawn(svg)

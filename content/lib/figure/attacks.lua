@@ -58,9 +58,12 @@ attacks[1] = { -- A flurry of blows.
 attacks[2] = { -- A somersault into a flying kick.
   frames = 42, hits = { [21] = 100 },
   sounds = { [5] = "wind_up", [17] = "swing" },
-  poses = { [6] = CROUCH, [15] = { x = 10, y = 130, spin = -360, leg = 50, off_leg = 40, face = "strain", ease = "out" },
-    [21] = { x = 105, y = 40, spin = -415, leg = 20, off_leg = -40, arm = 110, off_arm = -90, face = "angry", ease = "in" },
-    [28] = { x = 50, y = 80, spin = -370, ease = "out" }, [35] = with(CROUCH, { spin = -360, face = "smug", ease = "in" }),
+  poses = { [6] = CROUCH,
+    [15] = { x = 10, y = 130, spin = -360, leg = 50, off_leg = 40, face = "strain", ease = "out" },
+    [21] = { x = 105, y = 40, spin = -415, leg = 20, off_leg = -40, arm = 110, off_arm = -90, face = "angry",
+      ease = "in" },
+    [28] = { x = 50, y = 80, spin = -370, ease = "out" },
+    [35] = with(CROUCH, { spin = -360, face = "smug", ease = "in" }),
     [42] = { spin = -360 } },
 }
 
@@ -77,9 +80,11 @@ attacks[3] = { -- The character's own prop, thrown like a boomerang.
 attacks[4] = { -- A fireball.
   frames = 44, hits = { [25] = 100 }, color = effects.FIRE, debris = "fire",
   sounds = { [4] = "wind_up", [19] = "shot" },
-  poses = { [6] = with(WIND_UP, { arm = 70 }), [17] = with(WIND_UP, { arm = 80, lean = -20 }), [20] = THRUST, [33] = THRUST },
+  poses = { [6] = with(WIND_UP, { arm = 70 }), [17] = with(WIND_UP, { arm = 80, lean = -20 }), [20] = THRUST,
+    [33] = THRUST },
   over = {
-    burst("embers", { picture = "sparkle", color = effects.FIRE, at = 3, life = 8, stagger = 1, x = 64, y = Y, inward = true }),
+    burst("embers", { picture = "sparkle", color = effects.FIRE, at = 3, life = 8, stagger = 1, x = 64, y = Y,
+      inward = true }),
     missile("fireball", "fire", 5, 25, { x = tween(19, 64, 25, X, "in"), scale = tween(5, 0.2, 19, 1.9),
       rotation = tween(17, 0, 20, -80) }),
     effects.rising("blaze", "fire", 25, 44, { x = X, y = 10, width = 130, scale = 1.2, count = 5 }),
@@ -116,7 +121,8 @@ attacks[7] = { -- A spin that raises a whirlwind.
   sounds = { [6] = "swing", [14] = "spell" },
   color = effects.WIND, debris = "leaf",
   poses = rig.alternate({ [4] = CROUCH, [29] = THRUST, [39] = THRUST }, 7, 25, 3, {
-    { y = 16, arm = 90, off_arm = -90, face = "strain" }, { y = 16, turn = -1, arm = 90, off_arm = -90, face = "strain" } }),
+    { y = 16, arm = 90, off_arm = -90, face = "strain" },
+    { y = 16, turn = -1, arm = 90, off_arm = -90, face = "strain" } }),
   over = { part("whirl", { x = tween(10, 30, 20, X, "out"), y = 100, scale = tween(10, 0.4, 20, 1.4, "out"),
     opacity = motion.fade(10, 40), part("funnel", { picture = "tornado", color = "#d5ffb0",
       scale_x = motion.swing(1, -1, 48, 8) }) }) },
@@ -129,7 +135,8 @@ attacks[8] = { -- A beam.
     with(THRUST, { x = -6, off_arm = 80 }), with(THRUST, { x = -12, off_arm = 80 }) }),
   under = { effects.aura(2, 44, effects.PINK) },
   over = {
-    burst("gather", { picture = "sparkle", at = 2, life = 8, stagger = 1, x = 50, y = 76, radius = 110, inward = true }),
+    burst("gather", { picture = "sparkle", at = 2, life = 8, stagger = 1, x = 50, y = 76, radius = 110,
+      inward = true }),
     part("beam", { picture = "beam", x = 56, y = 76, visible = during(19, 42), scale_x = tween(19, 0.2, 21, 1),
       scale_y = { [19] = 0.4, [22] = 1.2, [25] = 0.9, [28] = 1.25, [31] = 0.9, [34] = 1.3, [38] = 1, [42] = 0 } }),
     effects.pop("muzzle", "flash", 15, 42, { x = 66, y = 76, rotation = tween(15, 0, 42, 400), scale = 1.1 }),
@@ -160,22 +167,23 @@ attacks[10] = { -- A shout through a megaphone.
       return part("voice" .. i, { picture = "ring", x = tween(at, 100, at + 8, X + 40), y = Y, color = effects.THUNDER,
         scale_x = 0.4, scale_y = tween(at, 0.5, at + 8, 1.8), opacity = motion.fade(at, at + 8, 2) })
     end),
-    burst("notes", { picture = "note", color = effects.PINK, at = 12, stagger = 2, x = 90, y = Y, angle = 10, spread = 90,
-      radius = 170 }),
+    burst("notes", { picture = "note", color = effects.PINK, at = 12, stagger = 2, x = 90, y = Y, angle = 10,
+      spread = 90, radius = 170 }),
   },
 }
 
 attacks[11] = { -- The prop is tossed up and comes down enormous.
   frames = 50, hits = { [29] = 100 },
   sounds = { [8] = "swing", [22] = "shot" },
-  poses = { [6] = CROUCH, [9] = with(CALL, { prop = 0 }), [24] = { tilt = -14, prop = 0 }, [29] = { prop = 0, face = "shock" },
+  poses = { [6] = CROUCH, [9] = with(CALL, { prop = 0 }), [24] = { tilt = -14, prop = 0 },
+    [29] = { prop = 0, face = "shock" },
     [32] = { y = 26, prop = 0, arm = 100, off_arm = -100, face = "shock", ease = "out" },
     [36] = { prop = 0, face = "happy", ease = "in" }, [44] = with(PROUD, { prop = 0 }) },
   over = {
     missile("tossed", "prop", 9, 19, { x = tween(9, 60, 19, 110), y = tween(9, 120, 19, 380, "out"),
       rotation = tween(9, 0, 19, 540), opacity = tween(15, 1, 19, 0) }),
-    part("giant", { picture = "prop", x = X, y = { [22] = 420, [29] = { 70, "in" }, [33] = { 100, "out" }, [37] = { 70, "in" } },
-      scale = 3, opacity = motion.fade(22, 44) }),
+    part("giant", { picture = "prop", x = X, scale = 3, opacity = motion.fade(22, 44),
+      y = { [22] = 420, [29] = { 70, "in" }, [33] = { 100, "out" }, [37] = { 70, "in" } } }),
     burst("dust", { picture = "puff", at = 29, count = 6, x = X, y = 10, spread = 190, radius = 130, scale = 0.7 }),
   },
 }
@@ -184,11 +192,14 @@ attacks[12] = { -- Three cuts of a sword.
   frames = 46, hits = { [14] = 30, [20] = 30, [28] = 40 }, color = "#bfe6ff", held = "sword",
   sounds = { [12] = "swing", [18] = "swing", [26] = "swing" },
   poses = { [5] = with(CROUCH, { face = "blink" }), [11] = with(CROUCH, { face = "blink", arm = 140 }),
-    [14] = with(THRUST, { x = 84, arm = 40 }), [17] = with(CROUCH, { x = 80 }), [20] = with(THRUST, { x = 90, arm = 140 }),
-    [25] = with(CALL, { x = 80, y = 60, ease = "out" }), [28] = with(THRUST, { x = 96, arm = 30, squash = 0.14, ease = "in" }),
+    [14] = with(THRUST, { x = 84, arm = 40 }), [17] = with(CROUCH, { x = 80 }),
+    [20] = with(THRUST, { x = 90, arm = 140 }),
+    [25] = with(CALL, { x = 80, y = 60, ease = "out" }),
+    [28] = with(THRUST, { x = 96, arm = 30, squash = 0.14, ease = "in" }),
     [34] = with(THRUST, { x = 96, arm = 30, face = "blink" }), [40] = { x = 36, y = 24, face = "smug" } },
   over = each({ 14, 20, 28 }, function(i, at)
-    return part("cut" .. i, { picture = "slash", x = X, y = Y, rotation = ({ -40, 45, 0 })[i], visible = during(at - 1, at + 7),
+    return part("cut" .. i, { picture = "slash", x = X, y = Y, rotation = ({ -40, 45, 0 })[i],
+      visible = during(at - 1, at + 7),
       scale_y = tween(at - 1, 0.4, at + 1, 1.25), scale_x = tween(at + 1, 1.3, at + 7, 0.1) })
   end),
 }
@@ -196,7 +207,8 @@ attacks[12] = { -- Three cuts of a sword.
 attacks[13] = { -- A shower of shooting stars.
   frames = 66, hits = { [27] = 10, [32] = 10, [37] = 20, [42] = 20, [51] = 40 }, color = effects.THUNDER,
   sounds = { [6] = "spell", [23] = "shot", [46] = "finish" },
-  poses = { [7] = CROUCH, [16] = with(CALL, { y = 60, face = "starry" }), [43] = with(CALL, { y = 74, face = "starry" }),
+  poses = { [7] = CROUCH, [16] = with(CALL, { y = 60, face = "starry" }),
+    [43] = with(CALL, { y = 74, face = "starry" }),
     [48] = with(THRUST, { y = 60 }), [58] = { squash = 0.12, face = "happy", ease = "in" } },
   under = { effects.aura(6, 56, effects.THUNDER), effects.ring("lift", 10, 0, 0, effects.THUNDER, 2.4, true) },
   over = each({ 27, 32, 37, 42, 51 }, function(i, at)
@@ -211,7 +223,8 @@ attacks[14] = { -- A train runs through.
   sounds = { [5] = "wind_up", [20] = "swing" },
   poses = { [6] = with(THRUST, { face = "smug" }), [11] = CROUCH,
     [19] = { y = 140, arm = 120, off_arm = -120, leg = 40, off_leg = -40, face = "happy", ease = "out" },
-    [31] = { y = 150, arm = 95, leg = 40, off_leg = -40, face = "starry" }, [40] = with(CROUCH, { face = "happy", ease = "in" }),
+    [31] = { y = 150, arm = 95, leg = 40, off_leg = -40, face = "starry" },
+    [40] = with(CROUCH, { face = "happy", ease = "in" }),
     [46] = PROUD },
   over = { part("train", { x = tween(12, -260, 42, X + 560), y = 68, opacity = motion.fade(12, 40),
     each({ 0, 1, 2 }, function(i, place) return part("car" .. i, { picture = "train", x = -142 * place }) end) }) },
@@ -221,7 +234,8 @@ attacks[15] = { -- A volley of hearts.
   frames = 46, hits = { [20] = 30, [25] = 30, [31] = 40 }, color = effects.PINK, debris = "heart",
   sounds = { [5] = "spell", [15] = "shot" },
   poses = { [5] = { turn = -1, y = 14, face = "blink" }, [10] = { lean = -8, arm = 150, face = "blink" },
-    [14] = with(THRUST, { off_leg = -60, face = "love" }), [35] = with(THRUST, { off_leg = -70, tilt = -10, face = "love" }) },
+    [14] = with(THRUST, { off_leg = -60, face = "love" }),
+    [35] = with(THRUST, { off_leg = -70, tilt = -10, face = "love" }) },
   over = each({ 20, 25, 31 }, function(i, at)
     return missile("heart" .. i, "heart", at - 8, at, { scale = tween(at - 8, 0.6, at, 0.9 + 0.5 * i),
       y = { [at - 8] = 100, [at - 4] = { 190 - 40 * i, "out" }, [at] = { Y, "in" } } })

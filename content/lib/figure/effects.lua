@@ -12,7 +12,7 @@ local effects = { FIRE = "#ff6a3d", WATER = "#4fc3ff", THUNDER = "#ffd23f", WIND
 
 local EMOJI = {
   { "fire", "🔥" }, { "drop", "💧" }, { "leaf", "🍃" }, { "bulb", "💡" }, { "book", "📖" }, { "rice_ball", "🍙" },
-  { "laptop", "💻" }, { "camera", "📷" }, { "megaphone", "📣" }, { "magnet", "🧲" }, { "coin", "🪙" },
+  { "laptop", "💻" }, { "camera", "📷" }, { "megaphone", "📢" }, { "magnet", "🧲" }, { "coin", "🪙" },
   { "mirror", "🪞" }, { "sleep", "💤" }, { "swirl", "🌀" }, { "sword", "🗡️" }, { "train", "🚃", 150 },
   { "wave", "🌊", 150 }, { "tornado", "🌪️", 150 },
 }
@@ -37,7 +37,8 @@ function effects.draw(pack)
   pack:picture("heart", { 48, 48 }, pen.heart(0, 0, 20, "#ff5c9a", 3))
   pack:picture("plus", { 36, 36 }, pen.cord("M0-11V11M-11 0H11", 7, "#7dffa8"))
   pack:picture("arrow", { 40, 48 }, pen.shape("M0-21L17 0H8V21H-8V0H-17Z", WHITE, 3))
-  pack:picture("note", { 40, 48 }, pen.shape("M0 10V-20Q6-10 15-8Q15 0 5-7V12Q4 21-6 21Q-15 20-13 13Q-9 6 0 10Z", WHITE, 3))
+  pack:picture("note", { 40, 48 },
+    pen.shape("M0 10V-20Q6-10 15-8Q15 0 5-7V12Q4 21-6 21Q-15 20-13 13Q-9 6 0 10Z", WHITE, 3))
   pack:picture("bit", { 24, 24 }, pen.box(-9, -9, 18, 18, 3, WHITE, 2.5))
   pack:picture("puff", { 84, 72 }, pen.cloud({ { -18, 4, 20 }, { 2, -10, 22 }, { 19, 6, 19 }, { 0, 14, 18 } }, WHITE))
   pack:picture("bolt", { -50, -310, 100, 320 },
@@ -49,9 +50,10 @@ function effects.draw(pack)
     pen.line("M-88-46Q-70-84-30-96", 9, WHITE))
   pack:picture("glow_stick", { 20, 76 }, pen.box(-7, -34, 14, 50, 7, "#7dfff0", 3) .. pen.line("M0-26V8", 4, WHITE) ..
     pen.box(-6, 14, 12, 20, 3, "#4636b3", 3))
-  pack:picture("dumbbell", { 64, 40 }, pen.cord("M-22 0H22", 4, "#c9c4dd") .. pen.both(pen.box(14, -15, 14, 30, 5, "#6f5bea",
-    3)))
-  pack:picture("capsule", { 52, 52 }, pen.disc(0, 0, 22, WHITE, 3.5) .. pen.shape("M-22 0A22 22 0 0 0 22 0Z", "#b9b4cf", 3.5))
+  pack:picture("dumbbell", { 64, 40 }, pen.cord("M-22 0H22", 4, "#c9c4dd") ..
+    pen.both(pen.box(14, -15, 14, 30, 5, "#6f5bea", 3)))
+  pack:picture("capsule", { 52, 52 }, pen.disc(0, 0, 22, WHITE, 3.5) ..
+    pen.shape("M-22 0A22 22 0 0 0 22 0Z", "#b9b4cf", 3.5))
 end
 
 --- A ring that spreads from (x, y) and fades. `flat` lays it on the ground.
@@ -71,14 +73,14 @@ function effects.pop(name, picture, from, to, fields)
   return popped
 end
 
---- Pictures that float up around the figure between two frames. Options: count, color, scale, x, y, width, rise.
+--- Pictures that float up beside the figure between two frames. Options: count, color, scale, x, y, width, rise.
 function effects.rising(name, picture, from, to, options)
   local count, life, parts = options.count or 6, 14, {}
   for i = 1, count do
     local at = from + (to - life - from) * (i - 1) / math.max(count - 1, 1)
-    local y = (options.y or 30) + 50 * motion.scatter(i, 4)
+    local side, y = i % 2 == 0 and 1 or -1, (options.y or 30) + 50 * motion.scatter(i, 4)
     parts[i] = part(name .. i, { picture = picture, particle = true, color = options.color, scale = options.scale,
-      x = (options.x or 0) + ((i * 0.618) % 1 - 0.5) * (options.width or 190),
+      x = (options.x or 0) + side * (0.3 + 0.2 * motion.scatter(i, 7)) * (options.width or 210),
       y = tween(at, y, at + life, y + (options.rise or 100), "out"), opacity = motion.fade(at, at + life) })
   end
   return parts
@@ -100,8 +102,8 @@ function effects.hit(name, at, share, color, debris)
     part(name, { picture = "impact", x = x, y = y, rotation = at * 47, color = color, visible = during(at, at + 7),
       scale = { [at] = size * 0.6, [at + 2] = { size, "out" }, [at + 7] = { size * 0.3, "in" } } }),
     part(name .. "_core", { picture = "flash", x = x, y = y, scale = size, visible = during(at, at + 4) }),
-    motion.burst(name .. "_debris", { picture = debris or "star", color = not debris and color or nil, at = at, life = 10,
-      x = x, y = y, count = share < 0.4 and 4 or 8, radius = 130 * size, spin = not debris and 200 or nil,
+    motion.burst(name .. "_debris", { picture = debris or "star", color = not debris and color or nil, at = at,
+      life = 10, x = x, y = y, count = share < 0.4 and 4 or 8, radius = 130 * size, spin = not debris and 200 or nil,
       scale = debris and 0.7 or 1 }),
   }
 end

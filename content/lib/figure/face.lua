@@ -17,7 +17,9 @@ end
 local EYES = {
   round = function(look) return iris(look.iris), -5 end,
   lashes = function(look) return iris(look.iris) .. line("M-8-9Q2-16 10-8L15-10M10-4L14-4", 3), -5 end,
-  sharp = function(look) return iris(look.iris) .. lid("M-12-3L12-11V-15H-12Z", look) .. line("M-10-4L12-10", 4), -1 end,
+  sharp = function(look)
+    return iris(look.iris) .. lid("M-12-3L12-11V-15H-12Z", look) .. line("M-10-4L12-10", 4), -1
+  end,
   sleepy = function(look) return iris(look.iris) .. lid("M-12-2H12V-15H-12Z", look) .. line("M-11-2H12", 4), 2 end,
   dot = function() return oval(0, 1, 5, 7, INK, 0) end,
   narrow = function() return line("M-10 2Q0-4 11 2", 4) end,
@@ -68,16 +70,17 @@ local function frames(lens)
 end
 
 local GLASSES = {
-  round = frames(disc(0, 0, 17, "#ffffff26", 3)),
-  square = frames(pen.box(-17, -13, 34, 27, 6, "#ffffff26", 3.5)),
+  round = frames(disc(0, 0, 17, "none", 3)),
+  square = frames(pen.box(-17, -13, 34, 27, 6, "none", 3.5)),
   red = both(line("M4 8Q4 25 21 25Q39 25 39 6L50 3", 3.5, "#e0304e")) .. line("M-4 8H4", 3, "#e0304e"),
   swirl = frames(disc(0, 0, 18, "#f2faff", 3) .. line("M0 0q4-3 4 2q-2 7-9 1q-4-10 6-11q12 2 9 13q-5 9-15 6", 2,
     "#8c86a8")),
   shades = frames(shape("M-17-11H19Q19 15 0 15Q-17 15-17-11Z", "#231d42", 3) .. line("M2 6L10-4", 3, "#8f88c9")),
   visor = pen.box(-48, -5, 93, 28, 12, "#3ff0e0a0", 3.5) .. line("M-36 3H-20M-12 3H-8", 3, "#ffffff"),
-  monocle = disc(EYE_X, EYE_Y, 16, "#ffffff33", 0) .. line("M5 10a16 16 0 1 0 32 0a16 16 0 1 0-32 0M36 18Q48 34 42 50", 3,
-    "#e8a81c"),
-  eyepatch = line("M-50 16L44-22", 3) .. pen.box(-35, -4, 28, 28, 9, "#3a3160", 3) .. pen.star(-21, 10, 7, "#ffd23f", 0),
+  monocle = disc(EYE_X, EYE_Y, 16, "#ffffff33", 0) ..
+    line("M5 10a16 16 0 1 0 32 0a16 16 0 1 0-32 0M36 18Q48 34 42 50", 3, "#e8a81c"),
+  eyepatch = line("M-50 16L44-22", 3) .. pen.box(-35, -4, 28, 28, 9, "#3a3160", 3) ..
+    pen.star(-21, 10, 7, "#ffd23f", 0),
 }
 
 local MARKS = {

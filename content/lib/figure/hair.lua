@@ -77,8 +77,7 @@ function hair.mohawk(c)
 end
 
 function hair.bald(c)
-  return both(pen.cloud({ { 53, -14, 12 }, { 56, -1, 11 } }, c)) .. line("M-28-34Q-18-42-6-43", 5, "#ffffff") ..
-    line("M4-50Q2-64 12-64Q20-62 14-72", 2.5)
+  return both(pen.cloud({ { 53, -14, 12 }, { 56, -1, 11 } }, c)) .. line("M-28-34Q-18-42-6-43", 5, "#ffffff")
 end
 
 function hair.topknot(c)

@@ -82,8 +82,8 @@ function hats.flower(c)
 end
 
 function hats.crown(c)
-  return pen.at(6, -58, shape("M-28 0L-36-34L-16-18L0-42L16-18L36-34L28 0Q0 7-28 0Z", c) .. disc(0, -10, 6, "#ff4f63", 2.5)
-    .. both(disc(19, -7, 3.5, "#35b6f2", 0)), 6)
+  return pen.at(6, -58, shape("M-28 0L-36-34L-16-18L0-42L16-18L36-34L28 0Q0 7-28 0Z", c) ..
+    disc(0, -10, 6, "#ff4f63", 2.5) .. both(disc(19, -7, 3.5, "#35b6f2", 0)), 6)
 end
 
 function hats.witch(c)
@@ -119,7 +119,8 @@ end
 
 function hats.monster(c)
   return both(shape("M14-72L24-94L36-66Z", GOLD, 3)) .. shape("M-50-24L-42-8L-32-26L-20-13L-10-30L0-16L10-30L20-13" ..
-    "L32-26L42-8L50-24V-40H-50Z", WHITE, 3) .. shape("M-62 22Q-78-78 0-78Q78-78 62 22L50 18L48-24Q0-40-48-24L-50 18Z", c) ..
+    "L32-26L42-8L50-24V-40H-50Z", WHITE, 3) ..
+    shape("M-62 22Q-78-78 0-78Q78-78 62 22L50 18L48-24Q0-40-48-24L-50 18Z", c) ..
     both(disc(28, -54, 10, WHITE, 3) .. disc(26, -53, 4, pen.INK, 0))
 end
 

@@ -8,7 +8,8 @@ local function to_and_fro(frames, step, there, back)
 end
 
 local function stride(side)
-  return { lean = 9, squash = 0.03, arm = 30 + 45 * side, off_arm = -10 - 50 * side, leg = -42 * side, off_leg = 42 * side }
+  return { lean = 9, squash = 0.03, arm = 30 + 45 * side, off_arm = -10 - 50 * side, leg = -42 * side,
+    off_leg = 42 * side }
 end
 local IN_THE_AIR = { y = 11, lean = 9, tilt = -3, squash = -0.03, arm = 30, off_arm = -10 }
 
@@ -19,7 +20,8 @@ return {
   run00 = { frames = 16, poses = rig.alternate({}, 0, 16, 4, { stride(1), IN_THE_AIR, stride(-1), IN_THE_AIR }) },
 
   joy_loop = { frames = 18, poses = { [0] = { squash = 0.12, face = "happy", ease = "in" },
-    [9] = { y = 44, squash = -0.06, arm = 130, off_arm = -130, leg = 20, off_leg = -20, face = "happy", ease = "out" } } },
+    [9] = { y = 44, squash = -0.06, arm = 130, off_arm = -130, leg = 20, off_leg = -20, face = "happy",
+      ease = "out" } } },
 
   sad_loop = { frames = 40, poses = to_and_fro(40, 20, { lean = 10, tilt = 10, arm = 12, off_arm = 8, face = "sad" },
     { lean = 14, tilt = 14, squash = 0.05, arm = 14, off_arm = 12, face = "sad" }) },
@@ -35,7 +37,8 @@ return {
     poses = to_and_fro(24, 12, { squash = 0.12, arm = 50, off_arm = -50, face = "strain" },
       { squash = -0.04, arm = 125, off_arm = -125, face = "angry" }) },
 
-  study_loop = { frames = 40, held = "book", poses = to_and_fro(40, 20, { arm = 85, tilt = 7 }, { arm = 88, tilt = 14 }) },
+  study_loop = { frames = 40, held = "book",
+    poses = to_and_fro(40, 20, { arm = 85, tilt = 7 }, { arm = 88, tilt = 14 }) },
 
   pose_loop = { frames = 40, held = "mirror",
     poses = to_and_fro(40, 20, { lean = -6, tilt = -8, arm = 105, off_arm = -140, face = "smug" },

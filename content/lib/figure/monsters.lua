@@ -8,15 +8,18 @@ local shape, line, disc, oval, box, both, at = pen.shape, pen.line, pen.disc, pe
 local WHITE, GOLD = "#ffffff", "#ffd23f"
 
 local function features(y, skin, eyes, mouth, brows)
-  return at(2, y - 14, face.features({ skin = skin, iris = "#e0304e", eyes = eyes, mouth = mouth, brows = brows }, "normal"))
+  local look = { skin = skin, iris = "#e0304e", eyes = eyes, mouth = mouth, brows = brows }
+  return at(2, y - 14, face.features(look, "normal"))
 end
 
 local monsters = {}
 
 monsters.slime = { face_y = 62, svg =
-  shape("M-70-14Q-76-70-24-104Q-6-116 0-138Q12-116 28-104Q78-70 72-14Q86-2 62 0H-60Q-84-2-70-14Z", "#7fd2ff") ..
-  line("M-50-56Q-44-78-26-90", 7, WHITE) .. features(-54, "#7fd2ff", "round", "wobble", "worried") ..
-  art.emoji("💸", 62, -128, 50) .. art.emoji("👛", -62, -20, 40) }
+  both(disc(11, -124, 11, GOLD)) ..
+  shape("M-70-20Q-78-108 0-108Q78-108 72-20Q98-16 90-4Q60 4 40-2Q0 6-34-1Q-64 4-88-3Q-96-16-70-20Z", "#8fe0b8") ..
+  pen.cord("M-46-92Q0-124 46-92", 6, GOLD) ..
+  line("M-57-52Q-56-68-46-78", 7, WHITE) .. features(-54, "#8fe0b8", "round", "wobble", "worried") ..
+  art.emoji("💸", 62, -128, 50) .. art.emoji("🧾", -66, -26, 36) }
 
 monsters.ghost = { face_y = 122, svg =
   both(shape("M50-104Q92-112 86-78Q72-86 52-76Z", "#f2efff")) ..
@@ -32,7 +35,7 @@ end
 monsters.golem = { face_y = 160, svg =
   both(box(14, -30, 40, 30, 6, "#8c86a8")) .. game_box(-76, -84, 76, 28, "#ff9f1c", -70) ..
   game_box(0, -42, 124, 28, "#35b6f2", 2) .. game_box(-5, -69, 116, 28, "#ff5c9a", -3) ..
-  game_box(4, -96, 128, 28, "#3ecf8e", 3) .. game_box(82, -118, 76, 28, "#ff9f1c", -50) ..
+  game_box(4, -96, 128, 28, "#3ecf8e", 3) .. game_box(76, -118, 68, 28, "#ff9f1c", -62) ..
   at(0, -150, box(-58, -42, 116, 82, 8, "#b9a4f5") .. features(-2, "#b9a4f5", "sharp", "flat", "cross"), -3) ..
   game_box(-6, -203, 84, 22, "#e94f4f", -7) }
 
@@ -41,15 +44,17 @@ local function capsule(x, y, color, tilt)
 end
 
 monsters.machine = { face_y = 138, svg =
-  both(box(16, -16, 30, 16, 6, "#4a4666") .. pen.cord("M48-64Q76-64 78-92", 7, "#8c86a8") .. disc(78, -98, 11, WHITE)) ..
+  both(box(16, -16, 30, 16, 6, "#4a4666") .. pen.cord("M48-64Q76-64 78-92", 7, "#8c86a8") ..
+    disc(78, -98, 11, WHITE)) ..
   disc(0, -140, 62, "#d8f4ff") .. capsule(-34, -104, "#8c86a8", -30) .. capsule(36, -106, "#8c86a8", 40) ..
   line("M-46-156Q-40-180-18-188", 6, WHITE) .. features(-144, "#d8f4ff", "sleepy", "fang", "cross") ..
   shape("M-46-92H46L56-14H-56Z", "#e94f4f") .. box(-30, -210, 60, 16, 7, "#e94f4f") .. disc(-14, -56, 20, GOLD) ..
-  at(-14, -56, box(-20, -5, 40, 10, 4, WHITE, 3), -35) .. box(16, -48, 28, 28, 8, pen.INK) .. art.emoji("💣", 62, -22, 46) }
+  at(-14, -56, box(-20, -5, 40, 10, 4, WHITE, 3), -35) .. box(16, -48, 28, 28, 8, pen.INK) ..
+  art.emoji("💣", 62, -22, 46) }
 
 monsters.blaze = { face_y = 84, svg =
-  shape("M-66-40Q-100-100-70-158Q-62-134-48-132Q-52-182-10-216Q-10-182 14-168Q34-176 42-196Q68-166 60-134Q74-138 82-154" ..
-    "Q100-90 66-40Z", "#ff9f1c") ..
+  shape("M-66-40Q-100-100-70-158Q-62-134-48-132Q-52-182-10-216Q-10-182 14-168Q34-176 42-196Q68-166 60-134" ..
+    "Q74-138 82-154Q100-90 66-40Z", "#ff9f1c") ..
   shape("M-50-90Q-56-120-36-116Q-36-156-18-172Q-8-146 16-142Q30-146 38-160Q54-120 50-90Z", GOLD, 0) ..
   shape("M0-140Q62-140 68-60Q72 0 0 0Q-72 0-68-60Q-62-140 0-140Z", "#e0304e") .. oval(4, -82, 50, 40, "#ffe0c4", 3) ..
   features(-82, "#ffe0c4", "sharp", "shout", "cross") .. line("M-30-32L-26-14M2-28V-10M32-32L28-14", 6, GOLD) ..
@@ -77,7 +82,8 @@ monsters.king = { face_y = 138, size = 1.35, svg =
   disc(2, -50, 14, "#8c86a8", 3) .. both(shape("M44-168Q88-170 88-214Q116-160 58-136Z", "#f3e6d3")) ..
   pen.cloud({ { -52, -102, 18 }, { -26, -92, 18 }, { 0, -88, 18 }, { 26, -92, 18 }, { 52, -102, 18 } }, WHITE) ..
   oval(0, -138, 62, 50, "#b4aed0") .. features(-134, "#b4aed0", "sleepy", "flat", "cross") ..
-  at(0, -176, shape("M-34 0L-44-38L-20-20L0-46L20-20L44-38L34 0Q0 8-34 0Z", GOLD) .. disc(0, -11, 7, "#8f6bf0", 2.5), -5) ..
+  at(0, -176, shape("M-34 0L-44-38L-20-20L0-46L20-20L44-38L34 0Q0 8-34 0Z", GOLD) ..
+    disc(0, -11, 7, "#8f6bf0", 2.5), -5) ..
   disc(-68, -66, 14, "#b4aed0") .. disc(74, -78, 14, "#b4aed0") .. art.emoji("🗑️", 86, -106, 50) }
 
 return monsters

@@ -46,7 +46,8 @@ wear.hoodie = { draw = function(c, a)
 end }
 
 wear.jersey = { draw = function(c, a)
-  return cloth("shirt", SHIRT, c, line("M-34-30L2-22L34-30", 7, a) .. line("M2-52V10", 2.5)) .. disc(2, -36, 3, WHITE, 2)
+  return cloth("shirt", SHIRT, c, line("M-34-30L2-22L34-30", 7, a) .. line("M2-52V10", 2.5)) ..
+    disc(2, -36, 3, WHITE, 2)
 end }
 
 wear.suit = { draw = function(c, a)
@@ -66,8 +67,9 @@ wear.vest = { sleeve = "accent", draw = function(c, a)
 end }
 
 wear.overalls = { sleeve = "accent", draw = function(c, a)
-  return cloth("shirt", SHIRT, a, both(pen.cord("M14-56V-30", 4, c)) .. shape("M-18-32H18L20-12L36-8V14H-36V-8L-20-12Z", c,
-    2.5) .. both(disc(12, -27, 2.6, GOLD, 0)) .. box(-8, -19, 17, 12, 3, shade(c, 0.2), 2))
+  return cloth("shirt", SHIRT, a, both(pen.cord("M14-56V-30", 4, c)) ..
+    shape("M-18-32H18L20-12L36-8V14H-36V-8L-20-12Z", c, 2.5) .. both(disc(12, -27, 2.6, GOLD, 0)) ..
+    box(-8, -19, 17, 12, 3, shade(c, 0.2), 2))
 end }
 
 wear.happi = { draw = function(c, a)

@@ -22,11 +22,12 @@ local function add_keys(act)
 end
 
 local function add_bursts(act)
+  local color = act.color or effects.THUNDER
   act.over = { act.over or {} }
   for frame = 0, act.frames do
     local percent = act.hits[frame]
     if percent then
-      table.insert(act.over, effects.hit("hit" .. frame, frame, percent / 100, act.color or effects.THUNDER, act.debris))
+      table.insert(act.over, effects.hit("hit" .. frame, frame, percent / 100, color, act.debris))
     end
   end
 end

@@ -55,12 +55,14 @@ local function skeleton(poses, held, off_held, faces)
     return part(name, { y = joints.head_y - joints.neck_y, picture = picture or name })
   end
   local function leg(name, side)
-    return part(name, { x = side * joints.leg_x, y = joints.hip_y - WAIST, rotation = track(name, -1), picture = "leg" })
+    return part(name, { x = side * joints.leg_x, y = joints.hip_y - WAIST, rotation = track(name, -1),
+      picture = "leg" })
   end
   local function arm(name, side, picture, scale)
     return part(name, {
       x = side * joints.shoulder_x, y = joints.shoulder_y - joints.hip_y, rotation = track(name, -1), picture = "arm",
-      picture and part(name .. "_held", { y = -joints.hand - 10, rotation = track(name), scale = scale, picture = picture }),
+      picture and part(name .. "_held", { y = -joints.hand - 10, rotation = track(name), scale = scale,
+        picture = picture }),
     })
   end
 

@@ -6,7 +6,8 @@ local rig = require "figure.rig"
 local part, tween, burst, pop, rising = motion.part, motion.tween, motion.burst, effects.pop, effects.rising
 
 local X, Y = rig.TARGET_X, rig.TARGET_Y
-local CHEER = { y = 30, squash = -0.06, arm = 130, off_arm = -130, leg = 14, off_leg = -14, face = "happy", ease = "out" }
+local CHEER = { y = 30, squash = -0.06, arm = 130, off_arm = -130, leg = 14, off_leg = -14, face = "happy",
+  ease = "out" }
 local LAND = { squash = 0.1, face = "happy", ease = "in" }
 local CAPSULE_COLORS = { "#ff7585", "#4fc3ff", "#ffb93f", "#a6e23a" }
 
@@ -37,7 +38,8 @@ supports[17] = { -- A dance with glow sticks.
 supports[18] = { -- Reading until an idea strikes.
   frames = 44, climax = 24, held = "book",
   sounds = { [21] = "spell" },
-  poses = { [5] = { arm = 85, tilt = 10 }, [12] = { arm = 85, tilt = 15, face = "blink" }, [19] = { arm = 85, tilt = 8 },
+  poses = { [5] = { arm = 85, tilt = 10 }, [12] = { arm = 85, tilt = 15, face = "blink" },
+    [19] = { arm = 85, tilt = 8 },
     [24] = { y = 26, arm = 125, face = "starry", ease = "out" }, [29] = { arm = 125, face = "starry", ease = "in" },
     [38] = { arm = 120, face = "happy" } },
   over = { pop("light", "glow", 21, 41, { y = 250, color = effects.THUNDER, scale = 1.6 }),
@@ -50,13 +52,15 @@ local function orbiting_capsules()
     capsules[i] = pop("capsule" .. i, "capsule", 2 + 2 * i, 38, { color = color,
       x = 110 * math.cos(i * math.pi / 2), y = 110 * math.sin(i * math.pi / 2) })
   end
-  return part("orbit", { y = 105, rotation = tween(0, 0, 38, 560, "in"), scale = tween(29, 1, 38, 0.2, "in"), capsules })
+  return part("orbit", { y = 105, rotation = tween(0, 0, 38, 560, "in"), scale = tween(29, 1, 38, 0.2, "in"),
+    capsules })
 end
 
 supports[19] = { -- Capsules circle and gather.
   frames = 48, climax = 37,
   sounds = { [4] = "spell", [36] = "finish" },
-  poses = { [7] = { arm = 95, off_arm = -95, face = "blink" }, [30] = { y = 18, arm = 110, off_arm = -110, face = "blink" },
+  poses = { [7] = { arm = 95, off_arm = -95, face = "blink" },
+    [30] = { y = 18, arm = 110, off_arm = -110, face = "blink" },
     [38] = CHEER, [43] = LAND },
   over = { orbiting_capsules(), effects.ring("gathered", 37, 0, 105, "#ffffff", 2.4),
     burst("glints", { picture = "sparkle", color = effects.THUNDER, at = 37, life = 10, y = 105, radius = 140 }) },
@@ -66,8 +70,10 @@ supports[20] = { -- A quick snack.
   frames = 44, climax = 30, held = "rice_ball",
   sounds = { [22] = "spell" },
   poses = { [5] = { arm = 120, face = "starry" }, [9] = { arm = 175, tilt = 8, prop = 0.9, face = "happy" },
-    [13] = { arm = 150, squash = 0.06, prop = 0.7, face = "blink" }, [17] = { arm = 180, tilt = 8, prop = 0.6, face = "happy" },
-    [21] = { arm = 150, squash = 0.06, prop = 0.4, face = "blink" }, [25] = { arm = 180, tilt = 8, prop = 0, face = "happy" },
+    [13] = { arm = 150, squash = 0.06, prop = 0.7, face = "blink" },
+    [17] = { arm = 180, tilt = 8, prop = 0.6, face = "happy" },
+    [21] = { arm = 150, squash = 0.06, prop = 0.4, face = "blink" },
+    [25] = { arm = 180, tilt = 8, prop = 0, face = "happy" },
     [32] = { y = 26, arm = 125, off_arm = -125, prop = 0, face = "love", ease = "out" },
     [38] = { squash = 0.1, prop = 0, face = "happy", ease = "in" }, [44] = { prop = 0 } },
   over = { rising("health", "plus", 22, 44, {}) },
@@ -108,7 +114,8 @@ supports[23] = { -- A nap.
 supports[24] = { -- Vanishing in smoke, to turn up among the other team.
   frames = 50, climax = 26,
   sounds = { [7] = "swing", [31] = "swing" },
-  poses = { [7] = { arm = 150, off_arm = 60, face = "blink" }, [9] = { opacity = 0 }, [17] = { x = X - 60, opacity = 0 },
+  poses = { [7] = { arm = 150, off_arm = 60, face = "blink" }, [9] = { opacity = 0 },
+    [17] = { x = X - 60, opacity = 0 },
     [19] = { x = X - 60, arm = 100, face = "smug" }, [25] = { x = X - 50, lean = 14, arm = 80, face = "happy" },
     [31] = { x = X - 60, arm = 120, face = "smug" }, [33] = { x = X - 60, opacity = 0 }, [38] = { opacity = 0 },
     [40] = { arm = 120, face = "smug" } },
@@ -132,7 +139,8 @@ supports[26] = { -- Furious typing, and one last key.
   frames = 46, climax = 33,
   sounds = { [6] = "wind_up", [32] = "shot" },
   poses = rig.alternate({ [29] = { lean = -10, arm = 150, prop = 0, face = "starry" },
-    [32] = { lean = 14, arm = 60, prop = 0, face = "angry", ease = "in" }, [39] = { arm = 60, prop = 0, face = "smug" } },
+    [32] = { lean = 14, arm = 60, prop = 0, face = "angry", ease = "in" },
+    [39] = { arm = 60, prop = 0, face = "smug" } },
     5, 25, 2, { { lean = 8, arm = 85, off_arm = 55, prop = 0, face = "smug" },
       { lean = 9, arm = 60, off_arm = 85, prop = 0, face = "smug" } }),
   over = { pop("laptop", "laptop", 2, 43, { x = 78, y = 64, scale = 1.3 }),
@@ -144,7 +152,8 @@ local function pulled_capsules()
   local capsules = {}
   for i, color in ipairs(CAPSULE_COLORS) do
     local at = 7 + 4 * i
-    capsules[i] = pop("capsule" .. i, "capsule", at, at + 12, { color = color, x = tween(at + 2, X + 30, at + 12, 70, "in"),
+    capsules[i] = pop("capsule" .. i, "capsule", at, at + 12,
+      { color = color, x = tween(at + 2, X + 30, at + 12, 70, "in"),
       y = tween(at + 2, 20 + 40 * i, at + 12, Y, "in"), rotation = tween(at, 0, at + 12, -300) })
   end
   return capsules
@@ -166,8 +175,9 @@ supports[28] = { -- Floods of tears.
     { tilt = -10, squash = 0.06, arm = 120, off_arm = -60, face = "sad" },
     { tilt = -4, arm = 60, off_arm = -120, face = "sad" } }),
   over = { burst("tears", { picture = "drop", at = 9, stagger = 2, count = 11, x = 30, y = 120, angle = 15, spread = 60,
-    radius = 160, scale = 0.6 }), burst("more_tears", { picture = "drop", at = 10, stagger = 2, count = 10, x = -26, y = 120,
-    angle = 165, spread = 60, radius = 120, scale = 0.6 }) },
+    radius = 160, scale = 0.6 }),
+    burst("more_tears", { picture = "drop", at = 10, stagger = 2, count = 10, x = -26, y = 120,
+      angle = 165, spread = 60, radius = 120, scale = 0.6 }) },
 }
 
 return supports
