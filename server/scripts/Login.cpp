@@ -1,5 +1,6 @@
 // The scripts of sign-up, login and rewards.
 #include <algorithm>
+#include <stdexcept>
 
 #include "server/scripts/Script.h"
 
@@ -26,6 +27,8 @@ std::vector<int> starterIds(const Master::Table& charas) {
     for (int id : candidates) {
         if (starters.size() < kDeckSize && types.insert(charas.at(id).integer("type")).second) starters.push_back(id);
     }
+    // An account that cannot fill a deck would be stuck in the tutorial for good.
+    if (starters.size() < kDeckSize || starters[0] != kHeroId) throw std::runtime_error("too few types in \"chara\"");
     return starters;
 }
 

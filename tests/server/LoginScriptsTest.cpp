@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "engine/core/Clock.h"
+#include "engine/files/Database.h"
 #include "engine/files/Disk.h"
 #include "tests/support/ServerFixture.h"
 
@@ -32,6 +33,30 @@ TEST_F(LoginScripts, SignUpGivesTheHeroAndFourCommonCharactersOfOtherTypes) {
     const std::string greedy = R"("os":"android","coin":9,"point":0,"free_point":300,"energy":15)";
     EXPECT_EQ(call(player, "signup.js", greedy).dump(), held.dump());
     EXPECT_TRUE(refuses({.loginId = "ng"}, "signup.js", greedy));
+}
+
+TEST_F(LoginScripts, MasterDataThatCannotFillADeckCreatesNoAccount) {
+    setMasterTable("chara", {"id", "rare", "type"}, {{"0", "0", "0"}, {"5", "0", "1"}});
+    const test::SignedUpPlayer player{.loginId = "new-player"};
+    const Json answer = call(player, "signup.js", R"("os":"android","coin":0,"point":0,"free_point":300,"energy":15)");
+    EXPECT_EQ(answer["status"].asInt(), 500);
+    EXPECT_EQ(records(player)["status"].asInt(), 401);
+}
+
+TEST_F(LoginScripts, ANewSeasonClearsThePeriodsRecordButNotTheRank) {
+    const auto player = signUp();
+    m_server.stop();
+    engine::Database accounts;
+    ASSERT_TRUE(accounts.open(m_options.dataDir + "/accounts.db", engine::Database::Mode::Private));
+    accounts.run("UPDATE accounts SET rank = 2, rank_wins = 3, rank_losses = 4");
+    accounts.close();
+    ASSERT_TRUE(m_server.start());
+
+    EXPECT_EQ(records(player)["userdata"]["userRankWinCount"].asInt(), 3);
+    call(player, "login.js", R"("point":0,"pvpchange":1)");
+    const Json user = records(player)["userdata"];
+    EXPECT_EQ(user["userRank"].asInt(), 2);
+    EXPECT_EQ(user["userRankWinCount"].asInt() + user["userRankLoseCount"].asInt(), 0);
 }
 
 TEST_F(LoginScripts, RewardsGoToTheCallerAloneAndNeverOverflow) {
