@@ -4,6 +4,7 @@
 #include "engine/files/FileSearch.h"
 #include "server/ScriptRunner.h"
 #include "server/WebServer.h"
+#include "server/relay/Relay.h"
 
 namespace server {
 
@@ -11,6 +12,7 @@ struct Server::State {
     Options options;
     std::unique_ptr<ScriptRunner> scripts;
     std::unique_ptr<WebServer> web;
+    std::unique_ptr<Relay> relay;
 
     bool start(std::string& error) {
         if (!engine::createFolders(options.dataDir)) {
@@ -20,12 +22,24 @@ struct Server::State {
         scripts = std::make_unique<ScriptRunner>(options.assetsDir + "/download/master.db", options.debugScripts);
         if (!scripts->open(options.dataDir + "/accounts.db", error)) return false;
 
-        web = std::make_unique<WebServer>(options, *scripts);
-        const int port = web->bind(error);
-        if (port == 0) return false;
-        options.port = port;
-        web->serve();
-        return true;
+        // The relay needs the web server's port number for UDP, where a freely picked one may be taken.
+        for (int attempts = options.port == 0 ? 10 : 1; attempts > 0; --attempts) {
+            web = std::make_unique<WebServer>(options, *scripts);
+            const int port = web->bind(error);
+            if (port == 0) return false;
+            web->serve();
+            // The relay speaks IPv4 only.
+            const std::string relayHost = options.host == "::"    ? "0.0.0.0"
+                                          : options.host == "::1" ? "127.0.0.1"
+                                                                  : options.host;
+            relay = Relay::start(relayHost, port);
+            if (relay) {
+                options.port = port;
+                return true;
+            }
+            error = "cannot listen on UDP " + relayHost + ":" + std::to_string(port);
+        }
+        return false;
     }
 };
 
@@ -47,6 +61,7 @@ bool Server::start(std::string* error) {
 }
 
 void Server::stop() {
+    m_state->relay.reset();
     m_state->web.reset();
     m_state->scripts.reset();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Game/HeaderBar.h"
+#include "Game/Story/Story.h"
 #include "System/AdUtils.h"
 #include "System/AlertViewManager.h"
 #include "System/AudioManager.h"
@@ -43,6 +44,7 @@ void GameManager::init(Node& root) {
     m_popups = root.at("popup");
     m_tutorialStep = std::min<int>(localStore().getIntegerForKey("tutorial"), kTutorialFinished);
 
+    Story::register_func();
     AudioManager::getInstance()->init();
     AudioManager::getInstance()->loadBank("sound.ckb");
 }

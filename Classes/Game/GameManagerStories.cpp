@@ -1,4 +1,5 @@
 #include "Game/GameManager.h"
+#include "Game/Story/Story.h"
 #include "System/AudioManager.h"
 #include "System/Format.h"
 #include "System/UserDefaultCache.h"
@@ -17,7 +18,12 @@ struct StoryStart {
 };
 
 void playStory(const StoryStart& start) {
-    if (start.onEnd) start.onEnd(0);
+    auto& story = create<Story>();
+    story.setName("story");
+    if (start.traning) story.scriptFormat = "traning_story_%03d.lua";
+    game().setPopup(story, true, start.gray);
+    story.Setting(start.id, start.onEnd, start.skippable);
+    story.at("main/fast_button").setVisible(start.fastButton);
 }
 
 }  // namespace

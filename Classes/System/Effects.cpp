@@ -1,5 +1,7 @@
 #include "System/Effects.h"
 
+#include <cmath>
+
 #include "System/Log.h"
 #include "System/Random.h"
 #include "anim/Player.h"
@@ -104,9 +106,13 @@ engine::ActionRef Shake::create(float seconds, Vec2 strength) {
 }
 
 void Shake::apply(Node& node, float) {
-    const auto jolt = [](float strength) { return Random::getRandomFloat(1, -1) * strength; };
-    const float x = jolt(m_strength.x);
-    node.setPosition(m_origin + Vec2(x, jolt(m_strength.y)));
+    // In eighths of a point, which add up and cancel without rounding.
+    const auto jolt = [](float strength) { return std::trunc(Random::getRandomFloat(8, -8) * strength) / 8; };
+    displace(node, {jolt(m_strength.x), jolt(m_strength.y)});
+}
+
+void Shake::displace(Node& node, Vec2 offset) {
+    node.setPosition(node.position() - std::exchange(m_offset, offset) + offset);
 }
 
 Text& textDescription(Node& node, const std::string& text, float fontSize, Callback onEnd, float interval) {

@@ -37,12 +37,13 @@ public:
     Shake(float seconds, Vec2 strength) : IntervalAction(seconds), m_strength(strength) {}
 
 private:
-    void begin(Node& node) override { m_origin = node.position(); }
     void apply(Node& node, float progress) override;
-    void finish(Node& node) override { node.setPosition(m_origin); }
+    void finish(Node& node) override { displace(node, {}); }
+    /// Takes back only its own jolt, so that overlapping shakes also leave the node where it was.
+    void displace(Node& node, Vec2 offset);
 
     Vec2 m_strength;
-    Vec2 m_origin;
+    Vec2 m_offset;
 };
 
 /// Types white text letter by letter into a new child "description", whose top left is the node's origin.

@@ -6,6 +6,7 @@
 #include "engine/files/FileSearch.h"
 #include "engine/layout/Layout.h"
 #include "engine/layout/LayoutReader.h"
+#include "engine/render/AssetCache.h"
 #include "engine/ui/ListView.h"
 
 namespace engine {
@@ -102,16 +103,13 @@ Node& build(const NodeRecipe& recipe) {
 }  // namespace
 
 std::shared_ptr<const LayoutFile> LayoutFile::get(const std::string& file) {
-    static std::map<std::string, std::shared_ptr<const LayoutFile>> s_cache;
-    static std::uint64_t s_generation = 0;
-    const std::uint64_t generation = FileSearch::instance().generation();
-    if (std::exchange(s_generation, generation) != generation) s_cache.clear();
-
-    std::shared_ptr<const LayoutFile>& layout = s_cache[file];
-    std::string error;
-    if (!layout) layout = parse(file, error);
-    if (!layout) reportFault("layout " + file + ": " + error);
-    return layout;
+    static AssetCache<const LayoutFile> s_cache;
+    return s_cache.get(file, [](const std::string& name) {
+        std::string error;
+        std::shared_ptr<const LayoutFile> layout = parse(name, error);
+        if (!layout) reportFault("layout " + name + ": " + error);
+        return layout;
+    });
 }
 
 Node& loadLayout(const std::string& file) {
