@@ -12,6 +12,7 @@
 #include "Game/Records/UserDeckData.h"
 #include "Game/Records/UserFriendData.h"
 #include "Game/Records/UserGoodsData.h"
+#include "Game/Records/UserPresentData.h"
 #include "Game/Records/UserStageData.h"
 #include "System/EngineNames.h"
 
@@ -52,6 +53,7 @@ class GameManager {
 public:
     using CharaMap = std::map<std::string, UserCharaData>;
     using GoodsMap = std::map<std::string, UserGoodsData>;
+    using PresentMap = std::map<std::string, UserPresentData>;
     using StageMap = std::map<std::string, UserStageData>;
     using FriendList = std::vector<UserFriendData>;
 
@@ -168,6 +170,7 @@ public:
     UserData& getUserData() { return m_user; }
     CharaMap& getCharaMap() { return m_charas; }
     GoodsMap& getGoodsMap() { return m_goods; }
+    PresentMap& getPresentMap() { return m_presents; }
     StageMap& getStageMap() { return m_stages; }
     /// An id that is not owned is a fault, and gives a blank record.
     UserCharaData getCharaData(const std::string& objectId) const;
@@ -313,6 +316,7 @@ private:
     UserDeckData m_deck;
     CharaMap m_charas;
     GoodsMap m_goods;
+    PresentMap m_presents;
     StageMap m_stages;
     FriendList m_friends;
     FriendList m_friendRequestsReceived;

@@ -3,7 +3,7 @@
 local ui = require "ui"
 
 local WIDTH = 180
-local X, Y = -WIDTH / 1.8, 86
+local X, Y = -WIDTH / 1.8, 26
 
 ui.layout("Comment.csb", ui.root {
   size = { WIDTH, 80 },
