@@ -1,4 +1,5 @@
 // The desktop program in a real window on a virtual display, worked by a real pointer and keyboard.
+#include <SDL.h>
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -25,6 +26,7 @@ namespace {
 
 /// The window fills it, so the pointer's place on the display is its place in the window. It is wider than the design.
 constexpr desktop::Extent kScreen{400, 568};
+constexpr int kPatienceFrames = 200;
 
 class VirtualDisplay {
 public:
@@ -57,37 +59,48 @@ private:
     pid_t m_process = 0;
 };
 
-/// Runs beside the program's loop. It goes by what the scene shows and never by the time, so load cannot upset it.
+/// Runs beside the program's loop. It goes by what the scene shows and by its frames, so load cannot upset it.
 class Hand {
 public:
     explicit Hand(std::stop_token programEnded) : m_programEnded(std::move(programEnded)) {}
 
-    /// Waits until `done`, which is asked between two frames.
-    void await(const std::function<bool()>& done) const {
+    /// Waits until `done`, which is asked between two frames. Out of patience, it ends the program.
+    void await(const std::string& what, const std::function<bool()>& done) const {
+        int frames = 0;
+        const auto ask = [&] {
+            if (done()) return true;
+            if (++frames < kPatienceFrames) return false;
+            ADD_FAILURE() << "waited in vain for " << what << "\n" << playtest::describeTree();
+            Director::instance().quit();
+            return false;
+        };
         while (!m_programEnded.stop_requested()) {
-            const auto answer = std::make_shared<std::promise<bool>>();
-            std::future<bool> result = answer->get_future();
-            engine::postToMainThread([answer, &done] { answer->set_value(done()); });
-            while (!m_programEnded.stop_requested() && result.wait_for(20ms) != std::future_status::ready) continue;
-            if (!m_programEnded.stop_requested() && result.get()) return;
+            const auto task = std::make_shared<std::packaged_task<bool()>>(ask);
+            std::future<bool> answer = task->get_future();
+            engine::postToMainThread([task] { (*task)(); });
+            while (answer.wait_for(20ms) != std::future_status::ready) {
+                if (m_programEnded.stop_requested()) return;
+            }
+            if (answer.get()) return;
         }
     }
 
+    /// Moves the pointer onto the target, once that stands still, and does `action` there.
     void point(const playtest::Target& target, const std::string& action) const {
         engine::Vec2 pixel;
-        await([&] {
+        await(target.describe(), [&] {
             const std::vector<engine::Node*> found = playtest::findAll(target);
             if (found.empty() || playtest::obstacleTo(*found.back())) return false;
             const Director& director = Director::instance();
-            const engine::Vec2 now =
-                director.viewport().origin() + playtest::centerOf(*found.back()) * director.pixelScale();
+            const engine::Vec2 now = director.viewport().origin() + playtest::centerOf(*found.back()) * director.pixelScale();
             return std::exchange(pixel, now) == now;
         });
         act(fmt::format("mousemove {:.0f} {:.0f} {}", pixel.x, kScreen.height - pixel.y, action));
     }
 
     void act(const std::string& action) const {
-        if (!m_programEnded.stop_requested()) ASSERT_EQ(std::system(("xdotool " + action).c_str()), 0);
+        if (m_programEnded.stop_requested()) return;
+        EXPECT_EQ(std::system(("xdotool " + action).c_str()), 0);
     }
 
 private:
@@ -95,19 +108,18 @@ private:
 };
 
 void playGallery(const Hand& hand) {
-    constexpr std::uint64_t kOpeningFrames = 60;
-    hand.await([] { return Director::instance().frameCount() > kOpeningFrames; });
+    hand.await("the opening to end", [] { return !playtest::findAll("menu").back()->hasActions(); });
     hand.point("cheer_button", "click 1");
-    hand.await([] { return engine::Store::instance().has("cheers"); });
+    hand.await("the cheer", [] { return !playtest::findAll(playtest::Target::withText("ありがとう！")).empty(); });
 
     hand.point("clubs/list", "click --repeat 10 --delay 1 5");
     hand.point("club_10", "click 1");
-    hand.await([] { return !playtest::findAll(playtest::Target::withText("フィギュアが好き！")).empty(); });
+    hand.await("the club", [] { return !playtest::findAll(playtest::Target::withText("フィギュアが好き！")).empty(); });
 
     hand.point("name", "click 1");
-    hand.await([] { return Director::instance().focus() != nullptr; });
+    hand.await("the keyboard", [] { return SDL_IsTextInputActive(); });
     hand.act("key t a r o u BackSpace Return");
-    hand.await([] { return engine::Store::instance().has("name"); });
+    hand.await("the name", [] { return engine::Store::instance().has("name"); });
 
     hand.point("close_button", "click 1");
     hand.point("alert/panel/button_0", "click 1");
