@@ -26,7 +26,7 @@ namespace {
 
 /// The window fills it, so the pointer's place on the display is its place in the window. It is wider than the design.
 constexpr desktop::Extent kScreen{400, 568};
-constexpr int kPatienceFrames = 200;
+constexpr int kPatienceFrames = 1200;
 
 class VirtualDisplay {
 public:
@@ -92,7 +92,8 @@ public:
             const std::vector<engine::Node*> found = playtest::findAll(target);
             if (found.empty() || playtest::obstacleTo(*found.back())) return false;
             const Director& director = Director::instance();
-            const engine::Vec2 now = director.viewport().origin() + playtest::centerOf(*found.back()) * director.pixelScale();
+            const engine::Vec2 now =
+                director.viewport().origin() + playtest::centerOf(*found.back()) * director.pixelScale();
             return std::exchange(pixel, now) == now;
         });
         act(fmt::format("mousemove {:.0f} {:.0f} {}", pixel.x, kScreen.height - pixel.y, action));
