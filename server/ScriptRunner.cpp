@@ -29,8 +29,10 @@ ScriptRunner::ScriptRunner(std::string masterFile, bool withDebugScripts)
 }
 
 bool ScriptRunner::open(const std::string& accountFile, std::string& error) {
+    // While debugging, the accounts can be read and changed beside the running server.
+    const auto mode = m_debugScripts ? engine::Database::Mode::Shared : engine::Database::Mode::Private;
     try {
-        if (m_database.open(accountFile, engine::Database::Mode::Private)) {
+        if (m_database.open(accountFile, mode)) {
             Transaction transaction(m_database);
             Accounts::createTables(m_database);
             query(m_database,

@@ -40,7 +40,7 @@ std::vector<Row> query(engine::Database& database, const std::string& statement,
 }
 
 Transaction::Transaction(engine::Database& database) : m_database(database) {
-    query(m_database, "BEGIN");
+    query(m_database, "BEGIN IMMEDIATE");
 }
 
 Transaction::~Transaction() {

@@ -45,19 +45,20 @@ void Database::Closer::operator()(sqlite3_stmt* statement) const {
 
 bool Database::open(const std::string& path, Mode mode) {
     close();
-    const bool isPrivate = mode == Mode::Private;
-    if (isPrivate) createPrivateFile(path);
+    const bool writes = mode != Mode::ReadOnly;
+    if (writes) createPrivateFile(path);
 
     sqlite3* connection = nullptr;
-    const int flags = isPrivate ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY;
+    const int flags = writes ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY;
     bool opened = sqlite3_open_v2(path.c_str(), &connection, flags, nullptr) == SQLITE_OK;
     m_connection.reset(connection);
     if (!opened) {
         noteError();
-    } else if (isPrivate) {
+    } else if (writes) {
         // With a write-ahead log a commit does not wait for the disk, yet is still all or nothing.
-        opened = run("PRAGMA locking_mode = EXCLUSIVE") && run("PRAGMA synchronous = NORMAL") &&
-                 run("PRAGMA journal_mode = WAL") && run("BEGIN EXCLUSIVE") && run("COMMIT");
+        opened = run(mode == Mode::Private ? "PRAGMA locking_mode = EXCLUSIVE" : "PRAGMA busy_timeout = 30000") &&
+                 run("PRAGMA synchronous = NORMAL") && run("PRAGMA journal_mode = WAL") && run("BEGIN EXCLUSIVE") &&
+                 run("COMMIT");
     }
     if (!opened) close();
     return opened;

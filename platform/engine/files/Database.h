@@ -20,6 +20,8 @@ public:
         ReadOnly,
         /// Created if need be, readable by its owner only, and closed to every other connection meanwhile.
         Private,
+        /// Like Private, but the owner's other connections may take turns with this one.
+        Shared,
     };
     using Value = std::variant<std::int64_t, std::string>;
 

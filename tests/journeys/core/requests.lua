@@ -1,0 +1,56 @@
+-- Requests that go wrong: a refusal, a server that is away, and an answer that is lost on its way back.
+local expect = require("expect")
+local game = require("game")
+
+local function ask_for_coins(coins)
+  fixture("send_script", { script = "insentive_add.js", param = { coin = coins, free_point = 0 } })
+end
+
+local function sends()
+  return requests("insentive_add.js")
+end
+
+-- A cancelled sign-up leaves the title ready for another tap.
+replace_next_answer({ status = 3 })
+game.tap_title()
+wait_for({ text = "通信エラー:3" })
+game.choose("キャンセル")
+expect.equal(store("save_user_id"), nil)
+game.log_in()
+
+-- The server's own refusal: each retry is one send, and cancelling changes nothing.
+ask_for_coins("many")
+wait_for({ text = "通信エラー" })
+wait(0.5)
+shot("refused")
+game.choose("リトライ")
+game.choose("キャンセル")
+game.wait_for_server()
+expect.equal(#sends(), 2, "the number of sends")
+expect.equal(game.account().coins, 0, "the coins")
+
+server_down()
+ask_for_coins(100)
+game.choose("リトライ")
+wait_for({ text = "通信失敗" })
+wait(0.5)
+shot("server_down")
+server_up()
+game.choose("リトライ")
+game.wait_for_server()
+expect.equal(game.account().coins, 100, "the coins once the server is back")
+
+lose_next_answer()
+ask_for_coins(100)
+wait_for({ text = "通信失敗" })
+expect.equal(game.account().coins, 200, "the coins while the answer is lost")
+game.choose("リトライ")
+game.wait_for_server()
+expect.equal(game.account().coins, 200, "the coins after the resend")
+
+-- The same words sent on purpose are a new request.
+ask_for_coins(100)
+game.wait_for_server()
+expect.equal(game.account().coins, 300, "the coins after asking again")
+
+assert(not host_log():find(store("save_user_id"), 1, true), "the log holds the login id")
