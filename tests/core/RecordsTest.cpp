@@ -11,7 +11,10 @@
 #include "Game/Records/UserDeckData.h"
 #include "System/UserDefaultCache.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Fault.h"
 #include "engine/files/Store.h"
+#include "engine/scene/Sprite.h"
+#include "engine/text/Text.h"
 #include "tests/support/GameData.h"
 
 using test::GameData;
@@ -171,6 +174,25 @@ TEST_F(Records, ACardTextIsAssembledFromItsTemplates) {
     EXPECT_EQ(getCardDescription(1), "使用時、50%%s") << "without parameters it is no template";
     EXPECT_EQ(getCardDescription(2), "使用時、のを壊す。 また、%回復。") << "a bad side, and too few parameters";
     EXPECT_EQ(getCardParamTypeChange(0, 3), "");
+}
+
+TEST_F(Records, ALongCardNameShrinksOnceHoweverOftenTheFaceIsFilled) {
+    data.changeMaster(R"(ALTER TABLE behavior ADD name; ALTER TABLE behavior ADD kind; ALTER TABLE behavior ADD cost;
+                         UPDATE behavior SET name = 'とてもながいカードの名前', kind = 1, cost = 3 WHERE id = 0;)");
+    const engine::FaultLog missingPictures;
+    auto& card = engine::create<engine::Node>();
+    for (const char* name : {"bg", "icon"}) card.add(engine::create<engine::Sprite>(), name);
+    for (const char* name : {"name", "type", "cost", "description"})
+        card.add(engine::create<engine::Text>("", 24), name);
+
+    cardSetting(card, "mm", 0);
+    cardSetting(card, "mm", 0);
+    EXPECT_EQ(card.at<engine::Text>("name").fontSize(), 18);
+    EXPECT_EQ(card.at<engine::Text>("type").string(), "水");
+    EXPECT_EQ(card.at<engine::Sprite>("bg").textureName(), "card_001_mm.png");
+    cardSetting(card, "mm", 1);
+    EXPECT_EQ(card.at<engine::Text>("name").fontSize(), 24);
+    engine::drainAutoreleasePool();
 }
 
 TEST_F(Records, AnEventTextCountsFromTheValueAtItsStart) {

@@ -49,7 +49,11 @@ game.wait_for_server()
 expect.equal(game.account().coins, 200, "the coins after the resend")
 
 -- The same words sent on purpose are a new request.
+slow_answers(2)
 ask_for_coins(100)
+wait(1)
+expect.text("db/menu/message", "通信中...")
+shot("waiting")
 game.wait_for_server()
 expect.equal(game.account().coins, 300, "the coins after asking again")
 
