@@ -12,8 +12,8 @@ local LOOP = 240
 local FIGURES = {
   { id = 7, x = -125, y = 362, scale = 1.0, pose = { face = "starry", arm = 120 } },
   { id = 9, x = 125, y = 362, scale = 1.0, flip = true, pose = { face = "smug", arm = 70 } },
-  { id = 15, x = -215, y = 215, scale = 1.15, pose = { face = "love", arm = 60, tilt = -6 } },
-  { id = 6, x = 215, y = 215, scale = 1.15, flip = true, pose = { face = "happy", arm = 60, tilt = -6 } },
+  { id = 15, x = -205, y = 215, scale = 1.15, pose = { face = "love", arm = 60, tilt = -6 } },
+  { id = 6, x = 205, y = 215, scale = 1.15, flip = true, pose = { face = "happy", arm = 60, tilt = -6 } },
   { id = 0, x = 0, y = 184, scale = 1.42, pose = { arm = 115, off_arm = 40 } },
 }
 

@@ -1,0 +1,208 @@
+#include "Game/GameManager.h"
+
+#include <gmock/gmock.h>
+
+#include "Game/HeaderBar.h"
+#include "System/Popup.h"
+#include "System/TimeUtils.h"
+#include "System/UserDefaultCache.h"
+#include "tests/support/GameTest.h"
+
+using testing::ElementsAre;
+using testing::SizeIs;
+
+namespace {
+
+class GameManagerTest : public LoggedInTest {
+protected:
+    void SetUp() override {
+        LoggedInTest::SetUp();
+        game().changeMode(Mode::Empty);
+    }
+
+    static void sync(const std::string& answer) { EXPECT_TRUE(game().dataSync(answer)); }
+};
+
+TEST_F(GameManagerTest, TheFooterSwitchesTheModeAndMovesItsHighlight) {
+    session.tap("footer/menu_5");
+    EXPECT_EQ(game().getMode(), Mode::Menu);
+    EXPECT_EQ(session.picture("footer/menu_5"), "ota_ui_footericon_menu2.png");
+
+    const Weak<Layer> page = game().openPage<Layer>("編成");
+    session.tap("footer/menu_5");
+    EXPECT_TRUE(page) << "the current mode's button rebuilds nothing";
+
+    session.tap("footer/menu_3");
+    session.step();
+    EXPECT_FALSE(page);
+    EXPECT_EQ(session.picture("footer/menu_5"), "ota_ui_footericon_menu1.png");
+    EXPECT_FALSE(game().root().at("header").isVisible());
+    EXPECT_EQ(session.store("mode"), "6");
+}
+
+TEST_F(GameManagerTest, OnlyTheTopPageShowsAndGivesTheTitleAndTheHelpLine) {
+    Layer& lower = game().openPage<Layer>("ホーム");
+    const Weak<Layer> upper = game().openPage<Layer>("卒業");
+    session.wait(1);
+    EXPECT_FALSE(lower.isVisible());
+    EXPECT_EQ(session.text("page_title/title"), "卒業");
+    EXPECT_EQ(session.text("footer/help"), "卒業させるヲタを選んでください");
+
+    upper->setTag(kUntitledPage);
+    session.step();
+    EXPECT_FALSE(session.visible("page_title"));
+
+    game().removeNode(*upper);
+    ASSERT_TRUE(upper);
+    EXPECT_FALSE(upper->isInScene());
+    session.step(2);
+    EXPECT_FALSE(upper);
+    EXPECT_TRUE(lower.isVisible());
+    EXPECT_EQ(session.text("page_title/title"), "ホーム");
+}
+
+TEST_F(GameManagerTest, ABattleHidesPagesAndPopupsUntilItIsRemoved) {
+    Layer& page = game().openPage<Layer>("対戦確認");
+    Popup& dialog = showNotice("確認", "出撃します");
+    Layer& battle = create<Layer>();
+    game().setBattle(battle);
+    session.step();
+    EXPECT_TRUE(battle.isShown());
+    EXPECT_FALSE(page.isShown() || dialog.isShown());
+
+    game().removeBattleNode(battle);
+    session.step();
+    EXPECT_TRUE(page.isShown() && dialog.isShown());
+}
+
+TEST_F(GameManagerTest, AnAnswerChangesOnlyWhatItHoldsInTheRightType) {
+    const UserData before = game().getUserData();
+    for (const char* answer : {"not json", "[1]", R"({"userdata":null,"userchara":null})", R"({"userchara":"x"})",
+                               R"({"userdata":{"userCoin":500,"userLevel":"9","userName":7,"other":1}})"}) {
+        sync(answer);
+    }
+    EXPECT_EQ(game().getUserData().userCoin, 500);
+    EXPECT_EQ(game().getUserData().userLevel, before.userLevel);
+    EXPECT_EQ(localStore().getStringForKey("save_user_id"), before.userName);
+    EXPECT_THAT(game().getCharaMap(), SizeIs(5));
+}
+
+TEST_F(GameManagerTest, CharactersAreReplacedAndLeaveTheDecksWhenNoLongerOwned) {
+    game().addDeck(0, "kept");
+    ASSERT_TRUE(game().isNewChara(21));
+    sync(R"({"userchara":[{"objectId":"kept","mid":21,"lv":4,"card":"12,,7","tr_lv":"3,4"},5]})");
+
+    ASSERT_THAT(game().getCharaMap(), SizeIs(1));
+    const UserCharaData chara = game().getCharaData("kept");
+    EXPECT_THAT(chara.cardIds, ElementsAre(12, 7));
+    EXPECT_THAT(chara.traningLevels, ElementsAre(3, 4, 0, 0, 0, 0));
+    EXPECT_FALSE(game().isNewChara(21));
+    EXPECT_THAT(game().getDeck().decks[0], ElementsAre("", "kept", "", "", ""));
+    EXPECT_EQ(session.store("deck_0_0"), "");
+
+    sync(R"({"userchara":[{"objectId":"kept","tr_lv":"1,2,3,4,5,6,7,8"}]})");
+    EXPECT_THAT(game().getCharaData("kept").traningLevels, ElementsAre(1, 2, 3, 4, 5, 6));
+}
+
+TEST_F(GameManagerTest, EachFriendGoesToExactlyOneList) {
+    const std::string answer = R"({"userfriends":[
+        {"user_friend_obj_id":"a","block":1,"enable":1}, {"user_friend_obj_id":"b","enable":1,"receive":1,"rank":3},
+        {"user_friend_obj_id":"c","receive":1,"name":"マコ"}, {"user_friend_obj_id":"d"}]})";
+    sync(answer);
+    sync(answer);
+    EXPECT_THAT(game().getFriendBlockList(), ElementsAre(UserFriendData{"a"}));
+    EXPECT_THAT(game().getFriendList(), ElementsAre(UserFriendData{"b", "", "", 3}));
+    EXPECT_THAT(game().getFriendAgreeList(), ElementsAre(UserFriendData{"c", "マコ"}));
+    EXPECT_THAT(game().getFriendAgreeWaitList(), ElementsAre(UserFriendData{"d"}));
+}
+
+TEST_F(GameManagerTest, EnergyComesBackAPointEveryThreeMinutesUpToTheMaximum) {
+    struct Case {
+        int energy, secondsAgo, expected;
+    };
+    UserData& user = game().getUserData();
+    for (const auto [energy, secondsAgo, expected] :
+         {Case{10, 179, 10}, {10, 400, 12}, {14, 86400, 15}, {20, 86400, 20}, {10, -3600, 10}}) {
+        const int since = currentTime() - secondsAgo;
+        user.userEnergy = energy;
+        user.userEnergyTime = since;
+        game().energy_update();
+        EXPECT_EQ(user.userEnergy, expected) << secondsAgo;
+        EXPECT_EQ(user.userEnergyTime, expected == energy ? since : currentTime()) << secondsAgo;
+    }
+}
+
+TEST_F(GameManagerTest, AnAbsenceCountsForAtMostTwelveHours) {
+    for (const auto& [away, counted] : {std::pair{90, 90}, {20 * 3600, 43200}}) {
+        session.background();
+        session.setClock(currentTime() + away);
+        session.foreground();
+        EXPECT_NEAR(game().getSecondsAway(), counted, 1);
+    }
+}
+
+TEST_F(GameManagerTest, TheTrainingTutorialIsDueOnlyWhileTheHeroIsUntouched) {
+    localStore().setBoolForKey("traning_tutorial", false);
+    EXPECT_TRUE(game().isTutorialTraning());
+    sync(R"({"userchara":[{"objectId":"a","mid":7,"lv":1},{"objectId":"b","mid":0,"lv":2}]})");
+    EXPECT_FALSE(game().isTutorialTraning());
+    EXPECT_TRUE(localStore().getBoolForKey("traning_tutorial"));
+}
+
+TEST_F(GameManagerTest, AStoryThatWasSeenEndsAtOnce) {
+    localStore().setBoolForKey("story_3", true);
+    int choice = -1;
+    game().storyStart(3, [&](int value) { choice = value; }, false);
+    EXPECT_EQ(choice, 0);
+    EXPECT_TRUE(game().isNoPopup());
+}
+
+using LoginTest = GameTest;
+
+TEST_F(LoginTest, TheTutorialResumesAtItsStoredStepAndStopsAtItsEnd) {
+    session.setStore("tutorial", kTutorialTraning);
+    session.setStore("traning_tutorial", true);
+    play("game.log_in{tutorials = true}");
+    EXPECT_EQ(game().getMode(), Mode::Traning);
+    EXPECT_TRUE(game().tutorialOverlay().isVisible());
+
+    game().addSubTutorial();
+    for (int step = 0; step < 3; ++step) game().addTutorial();
+    game().tutorialMain();
+    EXPECT_EQ(session.store("tutorial"), "9");
+    EXPECT_EQ(game().getSubTutorial(), 0);
+    EXPECT_FALSE(game().tutorialOverlay().isVisible());
+}
+
+TEST_F(LoginTest, ANewSeasonIsFoundInFreshlyLoadedMasterDataAndReportedOnce) {
+    play(R"lua(
+        local function season_changed_at_login()
+          restart()
+          game.log_in()
+          local sent = requests("login.js")
+          return sent[#sent].param.pvpchange
+        end
+        change_master([[DROP TABLE IF EXISTS pvp_rank_rule; CREATE TABLE pvp_rank_rule(id, start_day_time, end_day_time);
+          INSERT INTO pvp_rank_rule VALUES (0, '2020/01/01 0:00:00', '2021/01/01 0:00:00'),
+            (1, '2021/01/01 0:00:00', '2027/02/01 0:00:00'), (2, '2027/02/01 0:00:00', '2037/01/01 0:00:00')]])
+        game.log_in()
+        assert(store("pvp_rank") == 1 and season_changed_at_login() == 0)
+        set_clock(now() + 30 * 86400)
+        assert(season_changed_at_login() == 1 and season_changed_at_login() == 0))lua");
+    EXPECT_EQ(game().getPvpNowRank(), 2);
+}
+
+TEST_F(LoginTest, PresentsWaitWhileTheyAreNewUnexpiredAndMeantForThisPlayer) {
+    play(R"lua(
+        change_master([[DROP TABLE IF EXISTS present_box; DROP TABLE IF EXISTS present_user_list;
+          CREATE TABLE present_box(id, end_time, present_user_list_id); CREATE TABLE present_user_list(id, name_list);
+          INSERT INTO present_user_list VALUES (0, 'other,me'), (1, 'someone');
+          INSERT INTO present_box VALUES (0, '2037/01/01 0:00:00', -1), (1, '2037/01/01 0:00:00', -1),
+            (2, '2020/01/01 0:00:00', -1), (3, '2037/01/01 0:00:00', 0), (4, '2037/01/01 0:00:00', 1)]])
+        game.log_in())lua");
+    game().getUserData().objectId = "me";
+    game().getUserData().userPresentId = 0;
+    EXPECT_THAT(game().getWaitingPresents(), ElementsAre(1, 3));
+}
+
+}  // namespace
