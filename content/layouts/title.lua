@@ -7,6 +7,7 @@ bake.bundled()
 local LOGO_Y = 850
 local HORIZON = 770
 local LOOP = 240
+local RAY_COUNT = 14 -- of ui.rays, which a loop turns by exactly one ray
 
 -- Back to front; `x` is counted from the middle of the screen.
 local FIGURES = {
@@ -97,7 +98,8 @@ end
 local function capsule_node(index, middle)
   local entry = CAPSULES[index]
   local reach = entry.radius * 2
-  local drawing = art.glow(reach, reach, reach, palette.white, 0.6) .. art.capsule(reach, reach, entry.radius, entry.color)
+  local drawing = art.glow(reach, reach, reach, palette.white, 0.6)
+    .. art.capsule(reach, reach, entry.radius, entry.color)
   return ui.sprite { "capsule_" .. index, svg = drawing, size = reach * 2, at = { middle + entry.x, entry.y },
     rotation = index % 2 == 0 and 20 or -20 }
 end
@@ -121,7 +123,7 @@ local ANIMATIONS = {
   },
   loop = {
     frames = LOOP,
-    ui.spin("rays", { degrees = 360 / 14, frames = LOOP }),
+    ui.spin("rays", { degrees = 360 / RAY_COUNT, frames = LOOP }),
     ui.bob("logo", { distance = 10, frames = LOOP / 2, times = 2 }),
     ui.pulse("emblem", { scale = 1.04, frames = LOOP / 4, times = 4 }),
     ui.each(1, #CAPSULES, function(index)
@@ -155,7 +157,8 @@ local function title(file, width)
     ui.group { "shadows", ui.each(1, #FIGURES, function(index) return shadow_node(index, middle) end) },
     ui.each(1, #FIGURES, function(index) return figure_node(index, middle) end),
     ui.label { "play_start", text = "タップしてスタート", size = 40, color = palette.sun, y = 122 },
-    ui.text { "version", text = "Ver. " .. bake.master("game")[1].version, size = 20, color = palette.lilac, left = 20, y = 44 },
+    ui.text { "version", text = "Ver. " .. bake.master("game")[1].version, size = 20, color = palette.lilac,
+      left = 20, y = 44 },
     ui.touch_area { "start" },
     ui.button { "data_delete", text = "データ再取得", style = "violet", size = { 184, 64 }, font_size = 22, right = 12,
       y = 44 },

@@ -152,7 +152,8 @@ TEST_F(GameManagerTest, TheTrainingTutorialIsDueOnlyWhileTheHeroIsUntouched) {
 TEST_F(GameManagerTest, AStoryThatWasSeenEndsAtOnce) {
     localStore().setBoolForKey("story_3", true);
     int choice = -1;
-    game().storyStart(3, [&](int value) { choice = value; }, false);
+    game().storyStart(
+        3, [&](int value) { choice = value; }, false);
     EXPECT_EQ(choice, 0);
     EXPECT_TRUE(game().isNoPopup());
 }

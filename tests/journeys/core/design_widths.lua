@@ -7,6 +7,7 @@ local FRAMES = {
   { size = { 1000, 1300 }, width = 854 },
 }
 
+game.skip_tutorials()
 for _, frame in ipairs(FRAMES) do
   set_size(table.unpack(frame.size))
   restart()

@@ -2,6 +2,7 @@
 local expect = {}
 
 local function show(value)
+  if type(value) == "number" then return string.format("%.14g", value) end
   if type(value) ~= "table" then return string.format("%q", value) end
   local members = {}
   for key, member in pairs(value) do members[#members + 1] = key .. "=" .. show(member) end
