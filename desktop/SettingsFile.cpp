@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <set>
+
 #include "engine/core/Json.h"
 #include "engine/files/Disk.h"
 
@@ -22,6 +24,14 @@ const std::map<std::string, std::string Settings::*> kTexts = {
     {"timeService", &Settings::timeServiceAddress},
 };
 
+// The attribution events that can have a token.
+const std::set<std::string> kEventTags = {
+    "COST_RECOVER", "GACHA_0_1",  "GACHA_0_11", "GACHA_1_1",    "GACHA_1_11",   "GAMEPLAY",         "MOVIE_0",
+    "MOVIE_1",      "MOVIE_2",    "MOVIE_3",    "PVP_BATTLE_0", "PVP_BATTLE_1", "PVP_BATTLE_2",     "QUEST_0",
+    "QUEST_1",      "QUEST_2",    "QUEST_3",    "QUEST_4",      "SPOT_BATTLE",  "SPOT_BATTLE_LOSE", "SPOT_BATTLE_WIN",
+    "TUTORIAL_0",   "TUTORIAL_1", "TUTORIAL_2", "TUTORIAL_3",   "TUTORIAL_4",   "TUTORIAL_5",       "TUTORIAL_6",
+    "TUTORIAL_7",   "TUTORIAL_8", "TUTORIAL_9", "PLAYER_ENEMY"};
+
 // Returns what is wrong with the member, or nothing.
 std::string readMember(const std::string& name, const engine::Json& value, Settings& settings) {
     if (const auto text = kTexts.find(name); text != kTexts.end()) {
@@ -34,6 +44,7 @@ std::string readMember(const std::string& name, const engine::Json& value, Setti
         if (!value.isObject()) return "must be an object of texts";
         for (const auto& [tag, token] : value.members()) {
             if (!token.isString()) return "must be an object of texts";
+            if (!kEventTags.contains(tag)) return "names " + tag + ", which is no event";
             settings.eventTokens[tag] = token.asString();
         }
     } else {

@@ -105,6 +105,7 @@ TEST(SettingsFile, NamesWhatIsWrong) {
         {R"({"server":)", "settings.json: line 1"},
         {"[]", "JSON object"},
         {R"({"server":1})", "\"server\" must be a text"},
+        {R"({"eventTokens":{"QUEST_5":"abc123"}})", "QUEST_5, which is no event"},
         {R"({"sever":"x"})", "\"sever\" is not a setting"},
     };
     for (const auto& [text, complaint] : cases) {
