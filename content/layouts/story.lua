@@ -4,7 +4,7 @@ local art, palette, ui = require "art", require "palette", require "ui"
 local WINDOW_Y, WINDOW_H = 141.4, 262
 
 local function portrait(index, x, anchor_x)
-  return ui.sprite { "chara_" .. index, at = { x, 255 }, anchor = { anchor_x, 0 }, visible = false }
+  return ui.sprite { "chara_" .. index, at = { x, 255 }, anchor = { anchor_x, 0.06 }, flip_x = index == 1, visible = false }
 end
 
 local function cover(name, fill)
@@ -13,7 +13,7 @@ end
 
 local message_window = ui.group { "window_bg", box = { 0, WINDOW_Y, 640, WINDOW_H }, anchor = { 0, 0 },
   ui.rect { "black", fill = palette.alpha(palette.night, 1), box = { 0, -142, 640, 290 } },
-  ui.group { "adv", portrait(0, 0, 0), portrait(1, 640, 1), portrait(2, 320, 0.5) },
+  ui.group { "adv", portrait(0, 0, 0.18), portrait(1, 640, 0.82), portrait(2, 320, 0.5) },
   ui.sprite { "frame", size = { 632, WINDOW_H }, svg = art.join {
     art.plate(632, WINDOW_H, 28, art.gradient(palette.deep_violet, palette.night)),
     art.rect(10, 10, 612, WINDOW_H - 20, 19, { stroke = palette.white, width = 3, opacity = 0.85 }),

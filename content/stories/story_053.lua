@@ -1,0 +1,15 @@
+-- The electric town has gone quiet.
+function main()
+  local s = ClassBind()
+  bgm(s, "story_tense")
+  allbg(s, 1, 110, 110, 150)
+  textPoint(s, "第一章\n電気街のざわめき", 320, 620, 2, 44)
+  bg(s, 1)
+  leftMessage(s, "ソウタ", 0, "休日の電気街なのに、静かすぎる。\n誰も早口でしゃべってないぞ。")
+  rightMessage(s, "ナビ子", 123, "みんな「好き」を吸い取られて\nしまったんです。\n無関心団のしわざですよ。")
+  colorChangeMessage(s, "無関心団", 255, 210, 63)
+  leftMessage(s, "ソウタ", 112, "新作の発売日に行列がない……！\nこんなの、おれの街じゃない！")
+  bgm(s, "story_daily")
+  voice(s, 0)
+  rightMessage(s, "ナビ子", 120, "団員を倒せば、ソウルは持ち主へ\n帰ります。さあ、ヲタ活開始です！")
+end

@@ -1,0 +1,15 @@
+-- A queue jumper at the station square.
+function main()
+  local s = ClassBind()
+  bgm(s, "story_comic")
+  bg(s, 1)
+  rightMessage(s, "割り込みヤンキー", 200, "おう、どけどけ。\nこの列は今からオレが先頭だ。")
+  leftMessage(s, "ソウタ", 0, "その列、何の列か知ってるのか？")
+  rightMessage(s, "割り込みヤンキー", 200, "知らねえ。興味もねえ。\nだが割り込む！")
+  se(s, 26)
+  shake(s)
+  leftMessage(s, "ソウタ", 111, "興味もないのに並ぶな！\nいや、並んでもいないな！？")
+  select(s, "正々堂々バトルだ", 0, "まずは最後尾を案内する", 1)
+  rightMessage(s, "割り込みヤンキー", 200, "上等だ。三分で終わらせてやる。", 0)
+  rightMessage(s, "割り込みヤンキー", 200, "あ、ご丁寧にどうも……\nって、なるかーっ！", 1)
+end

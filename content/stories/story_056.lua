@@ -1,0 +1,18 @@
+-- A rival at the arcade.
+function main()
+  local s = ClassBind()
+  bgm(s, "story_comic")
+  bg(s, 3)
+  leftMessage(s, "ソウタ", 0, "ゲームセンターの音が……しない。")
+  rightMessage(s, "？？？", 105, "遅かったな。ここはもう落ちた。")
+  rightBlack(s)
+  delay(s, 0.4)
+  leftMessage(s, "ソウタ", 112, "その無駄に良い声は！")
+  rightMessage(s, "カイ", 105, "カイだ。全国二位のカイだ。\nおれは手を貸さない。\n……両替機の場所は教えてやる。")
+  select(s, "いっしょに戦おう", 0, "一位は誰なの？", 1)
+  rightMessage(s, "カイ", 105, "群れるのは好きじゃない。\n協力プレイは好きだが。", 0)
+  rightMessage(s, "カイ", 105, "……うちの祖母だ。", 1)
+  rightMove(s, 1000, 255, 0.5)
+  leftMessage(s, "ソウタ", 0, "行っちゃった。よし、おれたちで\n取り返すぞ！")
+  rightDisible(s)
+end

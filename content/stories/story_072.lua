@@ -1,0 +1,17 @@
+-- The concert, and an invitation.
+function main()
+  local s = ClassBind()
+  bgm(s, "story_warm")
+  allbg(s, 4, 255, 255, 255)
+  se(s, 29)
+  textPoint(s, "その夜のライブは、伝説になった。", 320, 200, 2.5)
+  bg(s, 5)
+  bgm(s, "story_tense")
+  rightMessage(s, "？？？", 217, "くだらない。たかが趣味に、\nよくそこまで熱くなれるものだ。")
+  rightBlack(s)
+  leftMessage(s, "ソウタ", 111, "誰だ！")
+  rightMessage(s, "？？？", 217, "大ヲタ祭で待っている。\n世界中の「好き」が集まる日に、\nすべてを終わらせよう。")
+  rightBlack(s)
+  bgBlackOut(s, 0.8)
+  textPoint(s, "つづく", 320, 600, 0, 40)
+end

@@ -1,0 +1,16 @@
+-- A first spark of interest.
+function main()
+  local s = ClassBind()
+  bgm(s, "story_warm")
+  bg(s, 5)
+  rightMessage(s, "無関心大王", 216, "……で？　その続きは、\nどうなるんだ？")
+  leftMessage(s, "ソウタ", 114, "全巻貸すよ。")
+  se(s, 21)
+  shake(s)
+  bgm(s, "story_tense")
+  rightMessage(s, "ナビ子", 122, "地下のカプセルが動き出しました！\n吸いこまれます！")
+  flash(s)
+  bgDisible(s)
+  bgBlackAll(s)
+  textPoint(s, "うわああああ！", 320, 600, 1.5, 40)
+end

@@ -1,0 +1,18 @@
+-- The ending.
+function main()
+  local s = ClassBind()
+  bgm(s, "story_warm")
+  allbg(s, 7, 255, 255, 255)
+  textPoint(s, "カプセルは夕空ではじけ、\nすべての「好き」が持ち主へ帰った。", 320, 860, 3)
+  bg(s, 0)
+  rightMessage(s, "ナビ子", 100, "これで、わたしの任務も完了です。")
+  leftMessage(s, "ソウタ", 113, "……帰っちゃうのか？")
+  rightMessage(s, "ナビ子", 124, "いえ。借りたアニメがまだ\n二期の途中なので。")
+  leftMessage(s, "ソウタ", 110, "劇場版もあるぞ。")
+  voice(s, 3)
+  bgYPos(s, 141)
+  rightMessage(s, "ナビ子", 125, "ソウタさん、ありがとう。\nこれからも、よいヲタ活を！")
+  bgYReset(s)
+  bgBlackOut(s, 1)
+  textPoint(s, "おしまい\n\n遊んでくれて、ありがとう！", 320, 600, 0, 36)
+end
