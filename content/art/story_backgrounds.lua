@@ -6,7 +6,7 @@ local flat = art.flat
 
 local function stars()
   return art.each(1, 40, function(i)
-    return art.sparkle(i * 197 % W, i * 131 % 420, 3 + i % 4 * 2, i % 3 == 0 and palette.sun or palette.white)
+    return art.sparkle(i * 197 % W, i * i * 53 % 420, 3 + i % 4 * 2, i % 3 == 0 and palette.sun or palette.white)
   end)
 end
 

@@ -4,7 +4,8 @@ local art, palette, ui = require "art", require "palette", require "ui"
 local WINDOW_Y, WINDOW_H = 141.4, 262
 
 local function portrait(index, x, anchor_x)
-  return ui.sprite { "chara_" .. index, at = { x, 255 }, anchor = { anchor_x, 0.06 }, flip_x = index == 1, visible = false }
+  return ui.sprite { "chara_" .. index, at = { x, 255 }, anchor = { anchor_x, 0.06 }, scale = 0.88,
+    flip_x = index == 1, visible = false }
 end
 
 local function cover(name, fill)
@@ -13,7 +14,7 @@ end
 
 local message_window = ui.group { "window_bg", box = { 0, WINDOW_Y, 640, WINDOW_H }, anchor = { 0, 0 },
   ui.rect { "black", fill = palette.alpha(palette.night, 1), box = { 0, -142, 640, 290 } },
-  ui.group { "adv", portrait(0, 0, 0.18), portrait(1, 640, 0.82), portrait(2, 320, 0.5) },
+  ui.group { "adv", portrait(0, 0, 0.14), portrait(1, 640, 0.86), portrait(2, 320, 0.5) },
   ui.sprite { "frame", size = { 632, WINDOW_H }, svg = art.join {
     art.plate(632, WINDOW_H, 28, art.gradient(palette.deep_violet, palette.night)),
     art.rect(10, 10, 612, WINDOW_H - 20, 19, { stroke = palette.white, width = 3, opacity = 0.85 }),
@@ -45,7 +46,7 @@ ui.layout("Story.csb", ui.screen {
     ui.button { "skip_button", text = "スキップ", style = "cancel", size = { 150, 68 }, font_size = 24, at = { 552, 1086 } },
     ui.rect { "log", fill = palette.alpha(palette.night, 0.94), touch = true, box = { 0, 0, 640, 1136 }, visible = false,
       ui.title_tab { text = "これまでの会話", y = 1070 },
-      ui.list { "log_list", inset = { 10, 130, 10, 150 }, spacing = 10 },
+      ui.list { "log_list", inset = { 10, 130, 10, 150 }, spacing = 10, centered = false },
       ui.button { "log_close_button", text = "閉じる", style = "cancel", y = 80 },
     },
   },
