@@ -1,0 +1,128 @@
+#include "Game/Training/TraningTutorial.h"
+
+#include <span>
+
+#include "Game/GameManager.h"
+
+namespace {
+
+/// The highlights of the root's overlay, named after what they point at.
+enum Highlight : int {
+    kTapMarker = 29,
+    kTraningButton = 31,
+    kDecideButton = 32,
+    kCardButton = 33,
+    kAbilityButton = 34,
+    kMenuLevelButton = 35,
+    kPowerUpPanel = 36,
+    kCharaToTrain = 37,
+    kMenuButtons = 40,
+    kPushButton = 41,
+    kReturnButton = 42,
+    kPowerUpButton = 43,
+    kConfirmLevels = 45,
+};
+
+/// The course's sub-steps, named after the moment that each waits for.
+enum SubStep : int {
+    kOpening = 0,
+    kFirstChoice = 1,
+    kFirstPush = 2,
+    kFirstTraning = 3,
+    kBackHome = 4,
+    kPowerUp = 5,
+    kLevelsSent = 8,
+};
+
+constexpr int kClosingStory = 46;
+
+/// Moves the highlight, and tells a story about the new one.
+struct Lesson {
+    Highlight from;
+    Highlight to;
+    int story;
+};
+
+constexpr Lesson kPowerUpTour[] = {
+    {kPowerUpButton, kPowerUpPanel, 39},    {kPowerUpPanel, kCardButton, 40},       {kCardButton, kAbilityButton, 41},
+    {kAbilityButton, kMenuLevelButton, 42}, {kMenuLevelButton, kAbilityButton, 43},
+};
+
+void moveFocus(Highlight from, Highlight to) {
+    game().nonFocus(from);
+    game().setFocus(to);
+}
+
+void nextSubStep() {
+    game().addSubTutorial();
+}
+
+void teach(const Lesson& lesson, Callback onEnd = nextSubStep) {
+    moveFocus(lesson.from, lesson.to);
+    game().storyTutorialStart(lesson.story, [onEnd = std::move(onEnd)](int) { onEnd(); });
+}
+
+void teachInTurn(std::span<const Lesson> lessons) {
+    if (lessons.empty()) return nextSubStep();
+    teach(lessons.front(), [rest = lessons.subspan(1)] { teachInTurn(rest); });
+}
+
+void teachChoosing() {
+    teach({kTraningButton, kMenuButtons, 35}, [] {
+        moveFocus(kMenuButtons, kDecideButton);
+        nextSubStep();
+    });
+}
+
+void closeCourse() {
+    game().storyTutorialStart(kClosingStory, [](int) { game().endTutorialTraning(); });
+}
+
+}  // namespace
+
+void traningTutorialOpened(const UserCharaData& chara) {
+    if (!game().isTutorialTraning()) return;
+    game().startTutorialTraning();
+    if (chara.level >= 2) {
+        game().nonFocus(kCharaToTrain);
+        closeCourse();
+    } else if (chara.getTraningEnergy() < UserCharaData::kMaxTraningEnergy) {
+        // The first training was done in an earlier run of the game.
+        game().nonFocus(kCharaToTrain);
+        for (int skipped = kOpening; skipped < kBackHome; ++skipped) nextSubStep();
+    } else if (game().getSubTutorial() == kOpening) {
+        teach({kCharaToTrain, kTraningButton, 34});
+    }
+}
+
+void traningTutorialModeEntered(TraningMode mode) {
+    if (!game().isTutorialTraning()) {
+        if (mode == TraningMode::PowerUp && game().getTutorial() == kTutorialStage) closeCourse();
+        return;
+    }
+    const auto isAt = [mode](TraningMode wanted, SubStep subStep) {
+        return mode == wanted && game().getSubTutorial() == subStep;
+    };
+    if (isAt(TraningMode::Choice, kFirstChoice)) {
+        teachChoosing();
+    } else if (isAt(TraningMode::Ready, kFirstPush)) {
+        teach({kDecideButton, kPushButton, 36});
+    } else if (isAt(TraningMode::Gains, kFirstTraning)) {
+        moveFocus(kPushButton, kTapMarker);
+    } else if (isAt(TraningMode::Choice, kFirstTraning)) {
+        // The marker's highlight has done its work, and would cover the button that comes next.
+        game().nonFocus(kTapMarker);
+        teach({kPushButton, kReturnButton, 37});
+    } else if (isAt(TraningMode::Home, kBackHome)) {
+        teach({kReturnButton, kPowerUpButton, 38});
+    } else if (isAt(TraningMode::PowerUp, kPowerUp)) {
+        teachInTurn(kPowerUpTour);
+    }
+}
+
+void traningTutorialLevelsSaved() {
+    if (game().getSubTutorial() != kLevelsSent) return;
+    game().nonFocus(kConfirmLevels);
+    nextSubStep();
+    closeCourse();
+}
