@@ -1,0 +1,12 @@
+-- Takes `percent` off the target capsules.
+function main(side, percent)
+  local battle = ClassBattleBind()
+  for _, owner in ipairs { side, getTargetKind(battle, 1, side) } do
+    for slot = 0, 6 do
+      if getTargetOta(battle, owner, slot) == 1 then
+        local value = getCapsuleNumber(battle, owner, slot)
+        changeCapsuleNumber(battle, owner, slot, value - value * percent // 100)
+      end
+    end
+  end
+end

@@ -1,0 +1,11 @@
+-- The target capsules cannot be taken for `turns` turns, counting this one.
+function main(side, turns)
+  local battle = ClassBattleBind()
+  for _, owner in ipairs { side, getTargetKind(battle, 1, side) } do
+    for slot = 0, 6 do
+      if getTargetOta(battle, owner, slot) == 1 then
+        setBuffCapNoSelect(battle, owner, slot, turns)
+      end
+    end
+  end
+end

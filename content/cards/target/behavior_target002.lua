@@ -1,0 +1,8 @@
+-- The first `count` capsules from the right.
+function main(side, whose, count)
+  local battle = ClassBattleBind()
+  local owner = getTargetKind(battle, whose, side)
+  for n = 1, count do
+    setTargetOta(battle, owner, rightSelect(battle, owner, n))
+  end
+end

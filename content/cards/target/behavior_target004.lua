@@ -1,0 +1,5 @@
+-- `count` capsules at random.
+function main(side, whose, count)
+  local battle = ClassBattleBind()
+  randomSelect(battle, getTargetKind(battle, whose, side), count)
+end

@@ -1,0 +1,5 @@
+-- The damage that one side takes.
+function main(side, whose)
+  local battle = ClassBattleBind()
+  setTargetDamage(battle, getTargetKind(battle, whose, side))
+end
