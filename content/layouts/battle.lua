@@ -1,0 +1,169 @@
+-- The battle screen. The layers that cards, capsules and members move between all lie on the screen's origin, so a
+-- position means the same in each of them.
+local art, board, card_face = require "art", require "battle_board", require "card_face"
+local hud, outcome = require "battle_hud", require "battle_outcome"
+local palette, ui = require "palette", require "ui"
+
+local FIELD = { 0, board.FIELD_BOTTOM, ui.WIDTH, board.FIELD_HEIGHT }
+local FIELD_MIDDLE = { ui.WIDTH / 2, 650 }
+local MEMBER_SCALE = 0.8
+--- The game lowers a boss's front position by this much, so its formation is raised by as much.
+local BOSS_DROP = 100
+
+-- The player's members by their number, as { x, y }. The opponent's are the mirror image.
+local FORMATIONS = {
+  [0] = { { 170, 452 }, { 52, 560 }, { 48, 444 }, { 250, 570 }, { 150, 590 } },
+  { { 160, 476 } },
+  { { 198, 466 }, { 84, 520 } },
+  { { 216, 474 }, { 118, 556 }, { 74, 446 } },
+  { { 222, 462 }, { 168, 566 }, { 104, 442 }, { 58, 548 } },
+  { { 232, 486 }, { 166, 576 }, { 140, 438 }, { 70, 560 }, { 48, 454 } },
+}
+
+local function formation(side, count)
+  local lift = side == 1 and count == 0 and BOSS_DROP or 0
+  return ui.layer { "type_" .. count, at = { 0, lift }, size = { ui.WIDTH, ui.HEIGHT }, visible = false,
+    ui.each(0, 4, function(member)
+      local x, y = table.unpack(FORMATIONS[count][member + 1] or FORMATIONS[5][member + 1])
+      local scale = count == 0 and (member == 0 and 1 or 0.62) or MEMBER_SCALE
+      -- The lower on the field, the nearer.
+      return ui.group { "pos_" .. member, at = { side == 0 and x or ui.WIDTH - x, y - lift }, scale = scale, z = 1000 - y }
+    end),
+  }
+end
+
+local function team(side)
+  return ui.layer { "p" .. side, ui.each(0, 5, function(count) return formation(side, count) end) }
+end
+
+local function ground(width, height)
+  return {
+    art.fill(width, height, art.gradient("#2f2663", palette.night, "#2f2663")),
+    art.dots(width, height, 40, 3, palette.violet, 0.16),
+  }
+end
+
+local function ring(side)
+  local center, line = side / 2, { stroke = palette.violet, width = 3, opacity = 0.35 }
+  return { art.circle(center, center, center - 4, line), art.burst(center, center, center - 6, center * 0.6, 8, line) }
+end
+
+local function backdrop()
+  return ui.layer { "bg_1",
+    ui.image { "up_bg", svg = ground, box = { 0, board.FIELD_TOP, ui.WIDTH, ui.HEIGHT - board.FIELD_TOP } },
+    ui.image { "down_bg", svg = ground, box = { 0, 0, ui.WIDTH, board.FIELD_BOTTOM } },
+    ui.sprite { "sub_0", svg = ring, size = 300, at = { 320, 110 } },
+    ui.sprite { "sub_1", svg = ring, size = 300, at = { 320, 1070 } },
+    ui.each(0, 1, function(side)
+      return ui.sprite { "bg_frame_" .. side, size = { ui.WIDTH, 100 }, y = board.SIDES[side].capsules.y }
+    end),
+  }
+end
+
+local function capsule_row(side)
+  local row = board.SIDES[side].capsules
+  return ui.layer { "cap_main_" .. side, ui.each(0, 6, function(slot)
+    local x, y = board.place(row, slot)
+    return ui.group { "pos_" .. slot, at = { x - row.radius, y - row.radius }, size = row.radius * 2, anchor = 0 }
+  end) }
+end
+
+local function hand_button(slot)
+  local x, y = board.place(board.SIDES[0].hand, slot)
+  return ui.touch_area { "button_" .. slot, at = { x, y + 6 }, size = { 112, 200 } }
+end
+
+local function stock(side)
+  return ui.group { "stock_" .. side, at = board.SIDES[side].stock, visible = false }
+end
+
+local function help()
+  local size = card_face.SIZES.ll
+  return {
+    ui.bubble { "help", size = { 420, 76 }, y = 250, visible = false },
+    ui.group { "card_desc", visible = false },
+    ui.group { "turn_card", at = { board.SHOWCASE.x, board.SHOWCASE.y }, size = { size.width, size.height },
+      scale = board.SHOWCASE.scale, visible = false },
+  }
+end
+
+-- It lies beneath the enlarged card, which has to stay readable while the hand is pointed at.
+local function tutorial()
+  local first_cards = { 32, 12, 350, 204 }
+  return ui.layer { "tutorial", visible = false,
+    ui.highlight { 0, hole = { 4, 830, 632, 58 }, z = 0 },
+    ui.highlight { 1, hole = { 14, 208, 612, 108 }, z = 0 },
+    ui.highlight { 2, target = "center/center/left", z = 0 },
+    ui.highlight { 3, hole = first_cards, text = "カードをタップして、上にフリック！", z = 0 },
+    ui.highlight { 4, hole = first_cards, text = "もう1枚使ってみよう！", z = 0 },
+    ui.highlight { 5, hole = first_cards, text = "カードをタップして、下にフリック！", z = 0 },
+    ui.highlight { 30, target = "center/center/button", text = "「ターン終了」をタップ！", z = 0 },
+    ui.layer { "tutorial_7", visible = false, ui.dim { fill = palette.alpha(palette.night, 0.3) } },
+    ui.round_button { "tutorial_button", emoji = "💬", text = "もう一度", at = { 62, 770 }, z = 1, visible = false },
+  }
+end
+
+local function stocks_fade(fade, toggle, frame)
+  return ui.each(0, 1, function(side)
+    return { fade("stock_" .. side, { frames = 8 }), toggle("stock_" .. side, frame) }
+  end)
+end
+
+ui.layout("Battle.csb", ui.screen {
+  ui.touch_area { "tap" },
+  backdrop(),
+  ui.sprite { "bg_0", picture = "spot_000.png", box = FIELD },
+  ui.sprite { "bg_shadow", box = FIELD, visible = false },
+  ui.rect { "bg_fade", fill = palette.alpha(palette.night, 0.62), box = FIELD, opacity = 0 },
+  ui.rect { fill = palette.ink, box = { 0, board.FIELD_TOP - 2, ui.WIDTH, 4 } },
+  ui.layer { "chara", team(0), team(1) },
+  ui.group { "pos_front", at = { ui.WIDTH / 2, 462 } },
+  ui.group { "battle_pos_0", at = { 150, 590 } },
+  ui.group { "battle_pos_1", at = { 490, 590 } },
+  ui.layer { "effect_0" },
+  ui.layer { "effect_1" },
+  hud.status(),
+  hud.bar(),
+  ui.each(0, 1, function(side) return { stock(side), capsule_row(side), ui.layer { "card_main_" .. side } } end),
+  ui.layer { "card_main_0_after", ui.each(0, 4, hand_button) },
+  hud.versus(),
+  tutorial(),
+  ui.layer { "card_popup" },
+  help(),
+  ui.layer { "force_anime_cap" },
+  ui.layer { "force_anime" },
+  ui.layer { "particle" },
+  ui.group { "message", at = FIELD_MIDDLE },
+  outcome.nodes(FIELD_MIDDLE),
+}, {
+  start = {
+    ui.track("p0", "x", { { 0, -330 }, { 44, 0, "out" } }),
+    ui.track("p1", "x", { { 0, 330 }, { 44, 0, "out" } }),
+    ui.slide_in("status_0", { from = "top", distance = 40, delay = 20 }),
+  },
+  ready = outcome.ready(),
+  fadeIn = stocks_fade(ui.fade_in, ui.show, 0),
+  fadeOut = stocks_fade(ui.fade_out, ui.hide, 8),
+  turn_skip = outcome.turn_skip(),
+  win = outcome.win(),
+  lose = outcome.lose(),
+})
+
+-- These two have no nodes of their own: they play on the bar, and on a side's power-up mark.
+ui.layout("Core.csb", ui.root { size = 0 }, {
+  open = {
+    external = true,
+    ui.track("shutter", "scaleY", { { 0, 1 }, { 8, 0, "in" } }),
+    ui.track("shutter", "visible", { { 0, true }, { 8, false, "step" } }),
+  },
+  close = {
+    external = true,
+    ui.track("shutter", "scaleY", { { 0, 0 }, { 10, 1, "backOut" } }),
+    ui.track("shutter", "visible", { { 0, true } }),
+  },
+})
+
+ui.layout("Soul.csb", ui.root { size = 0 }, {
+  change_start = { external = true, ui.track("icon", "scale", { { 0, 1 }, { 14, 1.9, "backOut" } }) },
+  change_end = { external = true, ui.track("icon", "scale", { { 0, 1.9 }, { 18, 1, "bounceOut" } }) },
+})
