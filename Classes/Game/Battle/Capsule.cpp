@@ -139,8 +139,8 @@ void Capsule::selectShotCapsule(Vec2 target, Callback onEnd) {
     const Vec2 control{target.x + (target.x - position().x) / 3, (target.y - position().y) / 2};
     const Vec2 offset = centerOffset();
 
-    auto& streak =
-        create<engine::MotionStreak>(0.15f, 1.0f, 80.0f, engine::kWhite, sret("ui_battle_icon_%02d_m.png", m_data.type));
+    auto& streak = create<engine::MotionStreak>(0.15f, 1.0f, 80.0f, engine::kWhite,
+                                                sret("ui_battle_icon_%02d_m.png", m_data.type));
     streak.setAdditive(true);
     streak.setPosition(getCenterPosition());
     parent()->add(streak, "streak", -1);
@@ -228,7 +228,8 @@ void Capsule::checkPowerup(Node& face) const {
     static const std::string kPlainFont = "fonts/ui_font.fnt";
     static const std::string kPowerupFont = "fonts/font_number2.fnt";
     const Battle* owner = battle();
-    face.at<BitmapText>("number").setFont(owner && owner->getPowerup(m_side) == m_data.type ? kPowerupFont : kPlainFont);
+    face.at<BitmapText>("number").setFont(owner && owner->getPowerup(m_side) == m_data.type ? kPowerupFont
+                                                                                            : kPlainFont);
 }
 
 void Capsule::vanish() {

@@ -34,12 +34,14 @@ void Enemy::setDefaultPosition() {
 
 void Enemy::setFrontPosition(int cardId, Vec2 position) {
     setLayerCharaPosition(Depth::Front);
-    hopTo(position, kJumpOutSeconds, [this, cardId] { ballon(convertString(masterRow("behavior", cardId), "name"), 1); });
+    hopTo(position, kJumpOutSeconds,
+          [this, cardId] { ballon(convertString(masterRow("behavior", cardId), "name"), 1); });
 }
 
 void Enemy::behavior(int, UserDataCallback onUserData) {
     m_ready = false;
-    at("player").run(act::sequence({act::moveBy(0.06f, kLunge), act::moveBy(0.25f, Vec2{} - kLunge, engine::Ease::Out)}));
+    at("player").run(
+        act::sequence({act::moveBy(0.06f, kLunge), act::moveBy(0.25f, Vec2{} - kLunge, engine::Ease::Out)}));
     onUserData(nullptr, {.text = {}, .integer = 1});
     m_ready = true;
 }
