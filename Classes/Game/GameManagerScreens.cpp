@@ -1,3 +1,5 @@
+#include "Game/Collection/CharaStrengthSelect.h"
+#include "Game/Collection/Ota.h"
 #include "Game/GameManager.h"
 #include "Game/Title.h"
 #include "System/AdUtils.h"
@@ -70,8 +72,14 @@ void GameManager::modeChangeMain() {
             m_firstHome = false;
             break;
         case Mode::Stage: showBars(true, true); break;
-        case Mode::Ota: showBars(true, true); break;
-        case Mode::Traning: showBars(false, true); break;
+        case Mode::Ota:
+            showBars(true, true);
+            openPage<Ota>("ヲタ").Setting();
+            break;
+        case Mode::Traning:
+            showBars(false, true);
+            openPage<CharaStrengthSelect>("育成").Setting();
+            break;
         case Mode::Gacha: showBars(true, true); break;
         case Mode::Menu: showBars(true, true); break;
         case Mode::FooterOnly: m_root->at<Button>("footer/menu_4").setTexture("button4_on.png"); break;

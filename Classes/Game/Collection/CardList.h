@@ -35,10 +35,8 @@ protected:
 
 private:
     void change();
-    void showEquipMarks();
     void toggleEquip(int index, Popup& cardPopup);
 
-    std::vector<Ref<Node>> m_equipMarks;
 };
 
 /// The cards of any character of the master data, only to look at.

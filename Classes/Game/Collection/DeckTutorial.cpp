@@ -1,0 +1,118 @@
+#include "Game/Collection/DeckTutorial.h"
+
+#include <algorithm>
+
+#include "Game/GameManager.h"
+
+namespace deck_tutorial {
+namespace {
+
+/// The sub-steps, by what the player is asked to do.
+enum Step { kOpenEditor, kChooseFirst, kAddFirst, kFillDeck, kTurnRight, kTurnLeft, kListen };
+
+enum Highlight {
+    kHubLine = 20,
+    kFirstCell = 23,
+    kAddButton = 24,
+    kGrid = 25,
+    kRightArrow = 26,
+    kLeftArrow = 27,
+    kWholeDeck = 28,
+    kDetailReturn = 29,
+};
+
+enum Story { kHubStory = 27, kChooseStory, kFillStory, kFullStory, kDeckTypesStory, kClosingStory };
+
+bool isAt(Step step) {
+    return isRunning() && game().getSubTutorial() == step;
+}
+
+void advanceTo(Step step) {
+    while (game().getSubTutorial() < step) game().addSubTutorial();
+}
+
+void moveFocus(Highlight from, Highlight to) {
+    game().nonFocus(from);
+    game().setFocus(to);
+}
+
+int firstDeckSize() {
+    const UserDeckData::Deck& deck = game().getDeck().decks[0];
+    return UserDeckData::kSlotCount - static_cast<int>(std::ranges::count(deck, ""));
+}
+
+/// A player who comes back to this step skips what is already done.
+void begin(bool nobodyCanJoin) {
+    game().nonFocus(kHubLine);
+    if (nobodyCanJoin) return advanceTo(kFillDeck);
+    if (firstDeckSize() > 1) return advanceTo(kAddFirst);
+    game().setFocus(kFirstCell);
+    advanceTo(kChooseFirst);
+    game().storyTutorialStart(kChooseStory);
+}
+
+void finish(int /*choice*/) {
+    game().nonFocus(kWholeDeck);
+    game().addTutorial();
+    game().addTutorial();
+    game().tutorialMain();
+}
+
+}  // namespace
+
+bool isRunning() {
+    return game().getTutorial() == kTutorialDeck;
+}
+
+void hubOpened() {
+    if (!isRunning()) return;
+    game().setFocus(kHubLine);
+    game().storyTutorialStart(kHubStory);
+}
+
+void decksShown(bool nobodyCanJoin) {
+    if (isAt(kOpenEditor)) begin(nobodyCanJoin);
+    if (isAt(kAddFirst)) {
+        advanceTo(kFillDeck);
+        game().setFocus(kGrid);
+        game().storyTutorialStart(kFillStory);
+    } else if (isAt(kFillDeck) && firstDeckSize() == UserDeckData::kSlotCount) {
+        advanceTo(kTurnRight);
+        moveFocus(kGrid, kRightArrow);
+        game().storyTutorialStart(kFullStory, [](int) { game().storyTutorialStart(kDeckTypesStory); });
+    }
+}
+
+void detailOpened() {
+    if (isAt(kChooseFirst)) moveFocus(kFirstCell, kDetailReturn);
+    if (isAt(kFillDeck)) moveFocus(kGrid, kDetailReturn);
+}
+
+void detailClosed() {
+    if (isAt(kChooseFirst)) moveFocus(kDetailReturn, kFirstCell);
+    if (isAt(kFillDeck)) moveFocus(kDetailReturn, kGrid);
+}
+
+void equipPopupOpened(Node& highlights) {
+    if (!isAt(kChooseFirst)) return;
+    advanceTo(kAddFirst);
+    game().nonFocus(kFirstCell);
+    game().setFocus(highlights, kAddButton);
+}
+
+void memberAdded() {
+    if (isAt(kFillDeck)) moveFocus(kDetailReturn, kGrid);
+}
+
+void deckTurned(DeckStrip::Turn direction) {
+    if (direction == DeckStrip::Turn::Right && isAt(kTurnRight)) {
+        advanceTo(kTurnLeft);
+        moveFocus(kRightArrow, kLeftArrow);
+    } else if (direction == DeckStrip::Turn::Left && isAt(kTurnLeft)) {
+        advanceTo(kListen);
+        moveFocus(kLeftArrow, kWholeDeck);
+        game().storyTutorialStart(kClosingStory, finish);
+    }
+}
+
+}  // namespace deck_tutorial
