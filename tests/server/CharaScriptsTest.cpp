@@ -65,8 +65,9 @@ TEST_F(CharaScriptsTest, GraduationPaysTheMasterPriceForOwnSpareCharacters) {
 TEST_F(CharaScriptsTest, EvolutionTakesExactlyItsMaterialsAtTheHighestLevel) {
     const std::string a = add("goods", 1), b = add("goods", 1), c = add("goods", 2), other = add("goods", 0);
 
-    for (const std::string& members : {heroEvolution(2, {a, c, b}), heroEvolution(1, {a, c}), heroEvolution(1, {a, c, a}),
-                                       heroEvolution(1, {a, c, other}), heroEvolution(1, {a, c, b, other})}) {
+    for (const std::string& members :
+         {heroEvolution(2, {a, c, b}), heroEvolution(1, {a, c}), heroEvolution(1, {a, c, a}),
+          heroEvolution(1, {a, c, other}), heroEvolution(1, {a, c, b, other})}) {
         EXPECT_TRUE(refuses(m_player, "chara_evolution.js", members)) << members;
     }
 

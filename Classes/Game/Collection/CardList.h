@@ -36,7 +36,6 @@ protected:
 private:
     void change();
     void toggleEquip(int index, Popup& cardPopup);
-
 };
 
 /// The cards of any character of the master data, only to look at.

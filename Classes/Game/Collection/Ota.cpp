@@ -16,7 +16,8 @@
 
 namespace {
 
-constexpr std::array kPageNames{CharaDeck::kPageName, "卒業", "進化", "グッズ確認/売却", "オタメイト", "ヲタ図鑑", "グッズ図鑑"};
+constexpr std::array kPageNames{CharaDeck::kPageName, "卒業",     "進化",      "グッズ確認/売却",
+                                "オタメイト",         "ヲタ図鑑", "グッズ図鑑"};
 
 void openShop(const char* name) {
     auto& shop = game().openPage<GoodsShop>(name);
