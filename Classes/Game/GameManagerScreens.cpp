@@ -1,6 +1,8 @@
 #include "Game/Collection/CharaStrengthSelect.h"
 #include "Game/Collection/Ota.h"
+#include "Game/Gacha/GachaTop.h"
 #include "Game/GameManager.h"
+#include "Game/Home/Home.h"
 #include "Game/Title.h"
 #include "System/AdUtils.h"
 #include "System/AudioManager.h"
@@ -69,7 +71,7 @@ void GameManager::modeChangeMain() {
             break;
         case Mode::Home:
             showBars(true, true);
-            m_firstHome = false;
+            openPage<Home>("ホーム").Setting(std::exchange(m_firstHome, false));
             break;
         case Mode::Stage: showBars(true, true); break;
         case Mode::Ota:
@@ -80,7 +82,10 @@ void GameManager::modeChangeMain() {
             showBars(false, true);
             openPage<CharaStrengthSelect>("育成").Setting();
             break;
-        case Mode::Gacha: showBars(true, true); break;
+        case Mode::Gacha:
+            showBars(true, true);
+            openPage<GachaTop>("ガチャ").Setting();
+            break;
         case Mode::Menu: showBars(true, true); break;
         case Mode::FooterOnly: m_root->at<Button>("footer/menu_4").setTexture("button4_on.png"); break;
         case Mode::Empty:

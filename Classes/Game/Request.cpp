@@ -2,6 +2,7 @@
 
 #include "Game/GameManager.h"
 #include "System/DBData.h"
+#include "System/AdUtils.h"
 #include "System/DBManager.h"
 
 RequestJson::RequestJson() {
@@ -47,4 +48,12 @@ void sendScript(Node& owner, const std::string& script, const RequestJson& json,
     if (onSuccess) onSuccess = owner.guarded(std::move(onSuccess));
     if (onCancel) onCancel = owner.guarded(std::move(onCancel));
     sendScript(script, json, std::move(onSuccess), std::move(onCancel), hostValue);
+}
+
+void sendStoneScript(Node& owner, const std::string& script, const RequestJson& json, AnswerCallback onSuccess) {
+    const int paidBefore = game().getUserData().userPoint;
+    sendScript(script, json, [paidBefore, report = owner.guarded(std::move(onSuccess))](const Json& answer) {
+        if (const int paid = game().getUserData().userPoint; paid <= paidBefore) AdUtils::setPoint(paid);
+        report(answer);
+    });
 }

@@ -48,3 +48,6 @@ void sendScript(engine::Node& owner, const std::string& script, const RequestJso
 /// The same for callbacks that must run whatever is on screen. They may capture no node.
 void sendScript(const std::string& script, const RequestJson& json, AnswerCallback onSuccess = {},
                 CancelCallback onCancel = {}, int hostValue = 1);
+
+/// For a script that spends stones: the device's count of paid stones follows the server's down, but never up.
+void sendStoneScript(engine::Node& owner, const std::string& script, const RequestJson& json, AnswerCallback onSuccess);

@@ -36,6 +36,7 @@ struct Script {
 std::vector<Script> accountScripts();
 std::vector<Script> stageScripts();
 std::vector<Script> collectionScripts();
+std::vector<Script> gachaScripts();
 std::vector<Script> trainingScripts();
 std::vector<Script> versusScripts();
 /// Offered only with --debug-scripts.
