@@ -1,8 +1,8 @@
 #include "Game/Request.h"
 
 #include "Game/GameManager.h"
-#include "System/DBData.h"
 #include "System/AdUtils.h"
+#include "System/DBData.h"
 #include "System/DBManager.h"
 
 RequestJson::RequestJson() {

@@ -19,7 +19,8 @@ bool isOnOffer(const Row& type) {
 
 bool canYield(const Row& type, int charaId) {
     const auto yields = [charaId](int listed) { return std::max(listed, kFirstCompanionId) == charaId; };
-    return std::ranges::any_of(type.integers("chara"), yields) || std::ranges::any_of(type.integers("special_chara"), yields);
+    return std::ranges::any_of(type.integers("chara"), yields) ||
+           std::ranges::any_of(type.integers("special_chara"), yields);
 }
 
 void gacha(const Call& call) {
@@ -32,7 +33,8 @@ void gacha(const Call& call) {
     const Row& type = call.master.row("gacha_type", typeId);
     const bool offered = std::ranges::any_of(call.master.table("gacha"), [&](const auto& entry) {
         const Row& offer = entry.second;
-        return offer.integer("type") == typeId && offer.integer("gacha_num") == count && offer.integer("price") == price;
+        return offer.integer("type") == typeId && offer.integer("gacha_num") == count &&
+               offer.integer("price") == price;
     });
     if (!offered || !isOnOffer(type)) refuse("このガチャは現在開催されていません。");
     if (std::ssize(charaIds) != count || !std::ranges::all_of(charaIds, std::bind_front(canYield, std::cref(type)))) {

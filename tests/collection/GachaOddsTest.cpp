@@ -18,7 +18,8 @@ TEST_F(GachaOddsTest, ManyDrawsMatchTheWeightsOfEveryType) {
             percent[id] = convertFloat(type, "rare_" + std::to_string(rarityOf(id))) / poolSize[rarityOf(id)];
         }
         const std::vector<int> specials = convertIntegerList(type, "special_chara");
-        for (std::size_t i = 0; i < specials.size(); ++i) percent[specials[i]] += convertIntegerList(type, "special_percent")[i];
+        for (std::size_t i = 0; i < specials.size(); ++i)
+            percent[specials[i]] += convertIntegerList(type, "special_percent")[i];
 
         const GachaOdds odds = GachaOdds::of(type).value();
         std::map<int, int> drawn;

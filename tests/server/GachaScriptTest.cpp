@@ -9,11 +9,11 @@ TEST_F(GachaScriptTest, GrantsOnlyWhatTheOfferCouldYieldAtItsPrice) {
     setMasterTable("gacha", {"id", "type", "gacha_num", "price"}, {{"0", "0", "2", "200"}, {"1", "1", "1", "10"}});
     const test::SignedUpPlayer player = signUp();
 
-    for (const char* members : {R"("type":0,"point":"1","num":2,"l0":"7","l1":"7")",
-                                R"("type":0,"point":"200","num":2,"l0":"7","l1":"7","l2":"7")",
-                                R"("type":0,"point":"200","num":2,"l0":"7","l1":"8")",
-                                R"("type":0,"point":"200","num":2,"l0":"7","l1":"1")",
-                                R"("type":1,"point":"10","num":1,"l0":"7")"}) {
+    for (const char* members :
+         {R"("type":0,"point":"1","num":2,"l0":"7","l1":"7")",
+          R"("type":0,"point":"200","num":2,"l0":"7","l1":"7","l2":"7")",
+          R"("type":0,"point":"200","num":2,"l0":"7","l1":"8")", R"("type":0,"point":"200","num":2,"l0":"7","l1":"1")",
+          R"("type":1,"point":"10","num":1,"l0":"7")"}) {
         EXPECT_TRUE(refuses(player, "gacha.js", members)) << members;
     }
 

@@ -23,7 +23,8 @@ const char* GachaOdds::read(const Row& type) {
     for (const int id : convertIntegerList(type, "chara")) {
         const Row& chara = masterRow("chara", id);
         const int rare = convertInteger(chara, "rare");
-        if (chara.empty() || rare < 0 || rare >= kRarities) return "a character is unknown, or its rarity is not 0 to 6";
+        if (chara.empty() || rare < 0 || rare >= kRarities)
+            return "a character is unknown, or its rarity is not 0 to 6";
         m_charasByRarity[rare].push_back(id);
     }
     for (int rare = 0; rare < kRarities; ++rare) {

@@ -96,7 +96,9 @@ void GachaTop::gachaCreate(int typeId, Offers offers) {
     top.at<Sprite>("banner").setTexture(sret("banner_%d.png", typeId));
     setMaskFlash(top.at("banner/mask_data"), 0.7f);
     onRelease(top.at<Button>("desc/desc_button"), Se::Button,
-              [title = sret("%s 詳細", convertString(type, "name")), url = convertString(type, "url")] { showWebPage(title, url); });
+              [title = sret("%s 詳細", convertString(type, "name")), url = convertString(type, "url")] {
+                  showWebPage(title, url);
+              });
 
     for (const auto& [name, gachaId] : {std::pair("normal_button", offers.single), {"ten_button", offers.multi}}) {
         auto& button = top.at<Button>(name);
@@ -124,8 +126,10 @@ void GachaTop::askToDraw(int typeId, int gachaId) {
     } else if (game().getUserData().getPoint() < price) {
         showNotice(name, sret("萌石が%d個必要です。\n萌石が足りません。", price), {"キャンセル"});
     } else {
-        showDialog(name, sret("萌石を %d 個消費して\n %sを\n%d回引きますか？", price, name, convertInteger(offer, "gacha_num")),
-                   {"キャンセル"}, {"ガチャを引く", guarded([=, this] { useGacha(typeId, gachaId); }), Se::Decide});
+        showDialog(
+            name,
+            sret("萌石を %d 個消費して\n %sを\n%d回引きますか？", price, name, convertInteger(offer, "gacha_num")),
+            {"キャンセル"}, {"ガチャを引く", guarded([=, this] { useGacha(typeId, gachaId); }), Se::Decide});
     }
 }
 

@@ -42,10 +42,12 @@ void Home::Setting(bool showNews) {
     } else if (showNews) {
         at("message_home_bg").setVisible(true);
         const auto hideVeil = guarded([this] { at("message_home_bg").setVisible(false); });
-        game().startNews([hideVeil] {
-            hideVeil();
-            game().loginBonusCheck();
-        }, true);
+        game().startNews(
+            [hideVeil] {
+                hideVeil();
+                game().loginBonusCheck();
+            },
+            true);
     }
     if (game().isTutorialFinished()) {
         addBanners();

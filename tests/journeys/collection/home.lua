@@ -33,7 +33,7 @@ expect.equal(store("mix_login_bonus_count"), 3)
 
 -- The deck stands still until it is spoken to.
 for slot, chara in ipairs(server_query("SELECT * FROM charas ORDER BY id")) do
-  set_store("deck_0_" .. slot - 1, tostring(chara.object_id or chara.id))
+  set_store("deck_0_" .. slot - 1, chara.object_id)
 end
 next_visit(0)
 expect.equal(node("menu/chara").children, 5)
