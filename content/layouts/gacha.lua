@@ -42,7 +42,7 @@ ui.layout("Gacha.csb", ui.screen {
     ui.text { "name", size = 40, left = 56, y = 290, width = 420 },
     ui.text { "lv_caption", text = "Lv", size = 24, color = palette.violet, at = { 516, 286 } },
     ui.text { "lv", size = 40, color = palette.violet, left = 538, y = 290, width = 60 },
-    ui.text { "description", size = 24, box = { 56, 112, 528, 140 }, valign = "top" },
+    ui.text { "description", size = 27, box = { 56, 96, 528, 156 }, align = "left", valign = "top" },
     ui.label { "hint", text = "タップで次へ", size = 26, y = 60 },
     ui.touch_area { "all_button" },
   },
