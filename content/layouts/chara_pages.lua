@@ -71,7 +71,12 @@ ui.layout("CharaInfo.csb", ui.screen {
 })
 
 local function card_line(index, y)
-  return ui.group { "card_line_" .. index, visible = false, card_cells.row({ 320, y }, false) }
+  return {
+    ui.grid({ count = 5, step = card_cells.STEP, center = { 320, y } }, function(_, at)
+      return ui.well { style = "flat", radius = 12, size = { 102, 150 }, at = at, opacity = 130 }
+    end),
+    ui.group { "card_line_" .. index, visible = false, card_cells.row({ 320, y }, false) },
+  }
 end
 
 ui.layout("CharaEquipPopup.csb", ui.screen {

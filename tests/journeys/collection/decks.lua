@@ -62,7 +62,7 @@ expect.equal(picture(slot(0, 1)), "chara_007.png")
 expect.equal(overlay(10), "free")
 
 -- Dragging never shows another deck than the one being edited.
-drag("deck_0/bg/title", -300, 0)
+drag(slot(0, 3), -300, 0)
 wait(1)
 expect.visible(slot(0, 0))
 
