@@ -28,7 +28,7 @@ end
 
 bake_font("fonts/ui_font.fnt", NUMBERS, 36, palette.white)
 bake_font("fonts/font_number2.fnt", NUMBERS, 36, shining(palette.sun))
-bake_font("fonts/level.fnt", NUMBERS .. "LvMAX", 20, palette.white)
+bake_font("fonts/level.fnt", NUMBERS .. "LvMAX", 20, shining(palette.sun))
 
 -- The battle's styles 0 to 7. By rising strength they are H, E, A, B and G; C is a loss and D a gain.
 local STYLES = {

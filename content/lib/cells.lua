@@ -14,7 +14,7 @@ function cells.cell(index, at, scale)
         ui.sprite { "icon", size = 90 },
         ui.group { "mask_data", box = { 8, 8, 80, 84 } },
         ui.sprite { "rare", size = { 98, 28 }, left = 2, top = 0 },
-        ui.bitmap_text { "lv", font = "fonts/level.fnt", text = "", y = 15 },
+        ui.bitmap_text { "lv", font = "fonts/level.fnt", text = "", y = 19 },
         ui.sprite { "down_text", size = { 84, 26 }, y = 14, visible = false },
         ui.sprite { "text", size = { 96, 48 }, visible = false },
         ui.sprite { "select", picture = "cell_select.png", size = 108, visible = false },

@@ -11,4 +11,9 @@ public:
     static constexpr const char* kPageName = "ヲタ詳細";
 
     void Setting(const std::string& objectId);
+    /// Only noted: the page offers the same buttons either way.
+    void offButton() { m_buttonsOn = false; }
+
+private:
+    bool m_buttonsOn = true;
 };
