@@ -5,6 +5,7 @@
 #include "Game/Collection/Cells.h"
 #include "Game/Collection/CharaProfile.h"
 #include "Game/Collection/GoodsInfo.h"
+#include "Game/Gacha/Gacha.h"
 #include "Game/GameManager.h"
 #include "Game/Records/CharaStats.h"
 #include "Game/Request.h"
@@ -119,4 +120,7 @@ void CharaEvolution::evolve() {
 
 void CharaEvolution::showEvolved() {
     Setting(m_objectId);
+    auto& reveal = game().openFading<Gacha>("gacha");
+    reveal.Setting({m_objectId}, {});
+    reveal.start();
 }
