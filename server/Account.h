@@ -112,6 +112,7 @@ public:
     Goods goods(const std::string& objectId) const;
     Goods addGoods(int masterId);
     void removeGoods(const std::string& objectId);
+    bool hasEverOwnedGoods(int masterId) const;
 
     std::vector<ClearedStage> clearedStages() const;
     /// False if it was cleared before.

@@ -85,9 +85,15 @@ Goods Account::goods(const std::string& objectId) const {
 
 Goods Account::addGoods(int masterId) {
     m_master.row("goods", masterId);
+    query(m_database, "INSERT OR IGNORE INTO goods_history VALUES (?, ?)", {m_id, masterId});
     send(Section::Goods);
     return readGoods(query(m_database, "INSERT INTO goods (owner, master_id, created_at) VALUES (?, ?, ?) RETURNING *",
                            {m_id, masterId, engine::now()})[0]);
+}
+
+bool Account::hasEverOwnedGoods(int masterId) const {
+    return !query(m_database, "SELECT 1 FROM goods_history WHERE owner = ? AND master_id = ?", {m_id, masterId})
+                .empty();
 }
 
 void Account::removeGoods(const std::string& objectId) {

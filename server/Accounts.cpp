@@ -24,6 +24,7 @@ constexpr const char* kTables[] = {
     R"(CREATE TABLE IF NOT EXISTS goods (
         id INTEGER PRIMARY KEY AUTOINCREMENT, object_id TEXT AS (printf('g%09d', id)) STORED, owner INTEGER,
         master_id INTEGER, created_at INTEGER))",
+    "CREATE TABLE IF NOT EXISTS goods_history (owner INTEGER, master_id INTEGER, UNIQUE (owner, master_id))",
     R"(CREATE TABLE IF NOT EXISTS stages (
         id INTEGER PRIMARY KEY AUTOINCREMENT, object_id TEXT AS (printf('s%09d', id)) STORED, owner INTEGER,
         stage INTEGER, spot INTEGER, enemy INTEGER, UNIQUE (owner, stage, spot, enemy)))",

@@ -21,8 +21,8 @@ Reply Reply::refusal(const Refusal& refusal) {
 
 ScriptRunner::ScriptRunner(std::string masterFile, bool withDebugScripts)
     : m_masterFile(std::move(masterFile)), m_debugScripts(withDebugScripts) {
-    std::vector areas{accountScripts(), stageScripts(),    collectionScripts(),
-                      gachaScripts(),   trainingScripts(), versusScripts()};
+    std::vector areas{accountScripts(), stageScripts(),   collectionScripts(), gachaScripts(),
+                      goodsScripts(),   profileScripts(), trainingScripts(),   versusScripts()};
     if (withDebugScripts) areas.push_back(debugScripts());
     for (const auto& area : areas) {
         for (const Script& script : area) m_scripts.emplace(script.name, script);

@@ -3,6 +3,7 @@
 #include "Game/Gacha/GachaTop.h"
 #include "Game/GameManager.h"
 #include "Game/Home/Home.h"
+#include "Game/Menu/MenuList.h"
 #include "Game/Title.h"
 #include "System/AdUtils.h"
 #include "System/AudioManager.h"
@@ -86,7 +87,10 @@ void GameManager::modeChangeMain() {
             showBars(true, true);
             openPage<GachaTop>("ガチャ").Setting();
             break;
-        case Mode::Menu: showBars(true, true); break;
+        case Mode::Menu:
+            showBars(true, true);
+            openPage<MenuList>("メニュー").Setting();
+            break;
         case Mode::FooterOnly: m_root->at<Button>("footer/menu_4").setTexture("button4_on.png"); break;
         case Mode::Empty:
         case Mode::None: break;

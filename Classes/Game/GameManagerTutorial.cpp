@@ -1,4 +1,5 @@
 #include "Game/GameManager.h"
+#include "Game/Menu/NamePopup.h"
 #include "System/AdUtils.h"
 #include "System/Buttons.h"
 #include "System/Effects.h"
@@ -44,6 +45,7 @@ void GameManager::tutorialMain() {
         tutorialMain();
     };
     switch (step) {
+        case kTutorialName: openDialog<NamePopup>().Setting(false); break;
         case kTutorialPrologue: storyStartForce(kPrologueStory, nextStep, false, false); break;
         case kTutorialMeeting: storyStartForce(kMeetingStory, nextStep, false, true); break;
         case kTutorialHome: changeMode(Mode::Home); break;

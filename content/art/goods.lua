@@ -73,3 +73,15 @@ for _, goods in ipairs(bake.master("goods")) do
   bake.picture(("goods_%03d.png"):format(id), SIDE, SIDE, drawing)
   bake.picture(("goods_%03d_l.png"):format(id), 240, 240, art.group { scale = 240 / SIDE, drawing })
 end
+
+-- Why an item cannot be chosen. They are round like the third such mark, "use_ng.png", which the battle shares.
+bake.picture("sell_ng.png", 64, 64, art.join {
+  art.circle(32, 32, 29, palette.white),
+  art.emoji("🪙", 32, 32, 38),
+  art.circle(32, 32, 23, { stroke = palette.warning, width = 6 }),
+  art.line(16, 16, 48, 48, palette.warning, 5),
+})
+bake.picture("select_max.png", 64, 64, art.join {
+  art.circle(32, 32, 29, palette.night),
+  art.text("上限", 32, 32, 23, { outline = 0 }),
+})

@@ -7,7 +7,7 @@ cells.STEP = 117
 local SIDE = 100
 
 --- "button_<index>/button/button": 112 points square, or less by `scale`. The inner button is the one to fill.
-function cells.cell(index, at, scale)
+function cells.cell(index, at, scale, mark_size)
   return ui.group { "button_" .. index, size = SIDE, at = at,
     ui.group { "button", size = SIDE, scale = 1.12 * (scale or 1),
       ui.picture_button { "button", picture = "ota_ui_characard00.png", size = SIDE,
@@ -16,7 +16,7 @@ function cells.cell(index, at, scale)
         ui.sprite { "rare", size = { 98, 28 }, left = 2, top = 0 },
         ui.bitmap_text { "lv", font = "fonts/level.fnt", text = "", y = 19 },
         ui.sprite { "down_text", size = { 84, 26 }, y = 14, visible = false },
-        ui.sprite { "text", size = { 96, 48 }, visible = false },
+        ui.sprite { "text", size = mark_size or { 96, 48 }, visible = false },
         ui.sprite { "select", picture = "cell_select.png", size = 108, visible = false },
         ui.sprite { "new", picture = "cell_new.png", size = { 56, 26 }, right = -4, top = 24, visible = false },
       },
@@ -25,15 +25,16 @@ function cells.cell(index, at, scale)
 end
 
 --- Five cells in a row about `center`.
-function cells.row(center, scale)
+function cells.row(center, scale, mark_size)
   return ui.grid({ count = 5, step = cells.STEP * (scale or 1), center = center }, function(index, at)
-    return cells.cell(index, at, scale)
+    return cells.cell(index, at, scale, mark_size)
   end)
 end
 
---- The root of a list's row.
-function cells.line()
-  return ui.root { size = { cells.STEP * 5, cells.STEP }, cells.row { cells.STEP * 2.5, cells.STEP / 2 } }
+--- The root of a list's row. `mark_size` is for refusal marks that are not the usual strip of words.
+function cells.line(options)
+  local row = cells.row({ cells.STEP * 2.5, cells.STEP / 2 }, 1, options and options.mark_size)
+  return ui.root { size = { cells.STEP * 5, cells.STEP }, row }
 end
 
 --- "list_head" with its board "bg" and its "list", filling `box`.

@@ -37,6 +37,8 @@ std::vector<Script> accountScripts();
 std::vector<Script> stageScripts();
 std::vector<Script> collectionScripts();
 std::vector<Script> gachaScripts();
+std::vector<Script> goodsScripts();
+std::vector<Script> profileScripts();
 std::vector<Script> trainingScripts();
 std::vector<Script> versusScripts();
 /// Offered only with --debug-scripts.

@@ -1,5 +1,6 @@
 #include "Game/Collection/GoodsInfo.h"
 
+#include "Game/Collection/Cells.h"
 #include "Game/Collection/GoodsEffect.h"
 #include "Game/GameManager.h"
 #include "Game/HeaderBar.h"
@@ -24,7 +25,7 @@ void GoodsInfo::main_update(int goodsId) {
     icon.setTexture(sret("goods_%03d_l.png", goodsId));
     icon.setColor(neverOwned ? engine::kBlack : engine::kWhite);
     at<Text>("head/name").setString(convertString(goods, "name"));
-    at<Sprite>("head/rare").setTexture(sret("panel_button_rare%d.png", convertInteger(goods, "rare")));
+    at<Sprite>("head/rare").setTexture(rarityPicture(convertInteger(goods, "rare")));
     at("traning_param").setVisible(true);
 
     auto& description = at<Text>("desc_head/description");

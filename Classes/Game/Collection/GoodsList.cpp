@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Game/Collection/Cells.h"
 #include "Game/Collection/GoodsInfo.h"
 #include "Game/GameManager.h"
 #include "Game/Records/Comparators.h"
@@ -11,14 +12,16 @@
 
 namespace {
 
-constexpr int kColumns = 5;
 constexpr const char* kList = "main/list_head/list";
 constexpr const char* kRowLayout = "GoodsLine.csb";
-constexpr int kLowestGlintingRarity = 3;
 constexpr float kHoldSeconds = 0.55f;
 
 /// The column "type" of "goods".
 enum class GoodsType { Training, Treasure, Keepsake };
+
+std::string itemFramePicture(int rarity) {
+    return sret("ota_ui_itemcard%02d.png", std::clamp(rarity - 1, 0, 2));
+}
 
 bool isSameItem(const UserGoodsData& a, const UserGoodsData& b) {
     return a.masterId == b.masterId && a.objectId == b.objectId;
@@ -87,7 +90,7 @@ void GoodsList::change() {
     auto& list = at<ListView>(kList);
     m_cells.clear();
     list.removeAllItems();
-    for (std::size_t first = 0; first < m_shown.size(); first += kColumns) {
+    for (std::size_t first = 0; first < m_shown.size(); first += kCellsPerRow) {
         auto& place = create<Widget>();
         place.setSize(m_rowSize);
         list.append(place);
@@ -102,9 +105,9 @@ void GoodsList::fillRowsInView() {
         if (place.isCulled() || !place.children().empty()) continue;
 
         const Node& line = place.add(loadLayout(kRowLayout), "line");
-        for (int column = 0; column < kColumns; ++column) {
-            auto& button = line.at<Button>(sret("button_%d/button/button", column));
-            const int index = row * kColumns + column;
+        for (int column = 0; column < kCellsPerRow; ++column) {
+            auto& button = cellAt(line, column).at<Button>("button");
+            const int index = row * kCellsPerRow + column;
             button.setVisible(index < std::ssize(m_shown));
             if (button.isVisible()) fillCell(button, index);
         }
@@ -116,15 +119,13 @@ void GoodsList::fillCell(Button& button, int index) {
     const int rarity = convertInteger(masterRow("goods", goodsId), "rare");
     const bool neverOwned = game().isNewGoods(goodsId);
 
-    if (rarity >= kLowestGlintingRarity) setMaskFlash(button.at("mask_data"), 0.7f);
+    if (glints(rarity)) setMaskFlash(button.at("mask_data"), kGlintSeconds);
     auto& icon = button.at<Sprite>("icon");
     icon.setTexture(sret("goods_%03d.png", goodsId));
     icon.setColor(neverOwned ? engine::kBlack : engine::kWhite);
-    button.at<Sprite>("rare").setTexture(sret("panel_button_rare%d.png", rarity));
+    button.at<Sprite>("rare").setTexture(rarityPicture(rarity));
 
-    const int frame = std::clamp(rarity - 1, 0, 2);
-    button.setTexture(isCollection() ? sret("ota_ui_characard%02d.png", frame)
-                                     : sret("ota_ui_itemcard%02d.png", frame));
+    button.setTexture(isCollection() ? charaFramePicture(rarity) : itemFramePicture(rarity));
     if (isCollection()) {
         auto& caption = button.at<Sprite>("down_text");
         caption.setTexture(neverOwned ? "new_get.png" : "got.png");

@@ -1,5 +1,6 @@
 #include "Game/Menu/PresentBox.h"
 
+#include "Game/Collection/Cells.h"
 #include "Game/GameManager.h"
 #include "Game/Records/Reward.h"
 #include "Game/Request.h"
@@ -18,7 +19,7 @@ std::string showReward(const Node& line, const Reward& reward) {
         icon.setScale(scale);
     };
     const auto showRarity = [&rare = line.at<Sprite>("rare")](const Row& row) {
-        rare.setTexture(sret("panel_button_rare%d.png", convertInteger(row, "rare")));
+        rare.setTexture(rarityPicture(convertInteger(row, "rare")));
         rare.setVisible(true);
     };
     switch (reward.kind) {

@@ -1,0 +1,37 @@
+#include "Game/Menu/Profile.h"
+
+#include "Game/GameManager.h"
+#include "Game/Menu/CommentPopup.h"
+#include "Game/Menu/NamePopup.h"
+#include "System/Log.h"
+#include "System/MasterData.h"
+
+namespace {
+
+void showDeviceChangeCode() {
+    auto& dialog = game().openDialog<DataCodeCheck>();
+    dialog.notify("機種変更コード確認", game().getUserData().userName, {"閉じる"});
+    dialog.at<Text>("popup/description").setFontSize(25);
+}
+
+}  // namespace
+
+void Profile::Setting() {
+    loadMenu("Profile.csb");
+    update(0);
+    onRelease(at<Button>("close_button"), Se::Button, [this] { close(); });
+    onRelease(at<Button>("bg/user_info/data_button"), Se::Button, showDeviceChangeCode);
+    onRelease(at<Button>("bg/user_name/name_button"), Se::Button, [] { game().openDialog<NamePopup>().Setting(true); });
+    onRelease(at<Button>("bg/user_comment/comment_button"), Se::Button,
+              [] { game().openDialog<CommentPopup>().Setting(true); });
+    gameLog("Profile::Setting");
+}
+
+void Profile::update(float) {
+    const UserData& user = game().getUserData();
+    const int missing = convertInteger(masterRow("user", user.userLevel), "exp") - user.userExp;
+    at<Text>("bg/user_name/text").setString(user.userFreeName);
+    at<Text>("bg/user_info/id/text").setString(user.objectId);
+    at<Text>("bg/user_comment/text").setString(user.userComment);
+    at<Text>("bg/user_info/level/text").setString(sret("%d (次に必要な経験値 %d)", user.userLevel, missing));
+}

@@ -1,0 +1,43 @@
+// The scripts of the player's name and comment, and of moving to another device.
+#include "server/scripts/Script.h"
+
+namespace server {
+
+namespace {
+
+constexpr std::size_t kMaxLineLength = 10;
+
+std::string typedLine(const Call& call, const std::string& member) {
+    std::string line = call.params.text(member, kMaxLineLength);
+    if (line.empty()) refuse("文字を入力してください。", Status::BadRequest);
+    return line;
+}
+
+void updateName(const Call& call) {
+    call.account().profile().name = typedLine(call, "name");
+}
+
+void updateComment(const Call& call) {
+    call.account().profile().comment = typedLine(call, "comment");
+}
+
+// The code is the old device's login id. The new device's id takes its place, so a code works once.
+void transferAccount(const Call& call) {
+    Account* account = call.accounts.findByLoginId(call.params.text("input_userId"));
+    if (!account) refuse("機種変更コードが正しくありません。", Status::NotFound);
+    account->profile().os = call.params.text("os");
+    call.accounts.setLoginId(*account, call.loginId);
+    call.sendEverything();
+}
+
+}  // namespace
+
+std::vector<Script> profileScripts() {
+    return {
+        {"user_name_update.js", updateName},
+        {"user_comment_update.js", updateComment},
+        {"user_data_trans.js", transferAccount},
+    };
+}
+
+}  // namespace server
