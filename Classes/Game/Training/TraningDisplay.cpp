@@ -90,7 +90,9 @@ void Traning::updateCounters(const UserCharaData& chara) {
 void Traning::updateMenus(const UserCharaData& chara) {
     const std::vector<int> menus = traningMenus(chara.masterId);
     for (int slot = 0; slot < std::ssize(menus); ++slot) {
-        menuButton(slot).at<Text>("lv").setString(sret("Lv.%d", chara.getTraningLv(slot) + 1));
+        const int level = chara.getTraningLv(slot);
+        menuButton(slot).at<Text>("lv").setString(sret("Lv.%d", level + 1));
+        menuButton(slot).at<Sprite>("icon").setTexture(traningIcon(menus[slot], level));
         const int coinsAfter =
             game().getUserData().userCoin + convertInteger(masterRow("traning", menus[slot]), "coin");
         const bool open = canTrain(chara, menus[slot]) && coinsAfter >= 0;

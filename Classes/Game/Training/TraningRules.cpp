@@ -10,6 +10,10 @@ const char* seasonName(int month) {
     return kSeasons[month % 12 / 3];
 }
 
+std::string traningIcon(int traningId, int traningLv) {
+    return sret("traning/traning_%03d_%d.png", traningId, levelBand(traningLv));
+}
+
 ParamValues paramColumns(const Row& row, std::string_view suffix) {
     const auto column = [&](const char* name) { return convertInteger(row, sret("%s%s", name, suffix)); };
     return {column("power"), column("intel"), column("physical"), column("appearance"), column("delusion")};

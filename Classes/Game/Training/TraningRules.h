@@ -36,6 +36,9 @@ constexpr int levelBand(int traningLv) {
     return traningLv > 23 ? 3 : traningLv / 6;
 }
 
+/// The picture of what the step is done with at that level.
+std::string traningIcon(int traningId, int traningLv);
+
 /// The columns "power" to "delusion" of a master row, each with `suffix` after its name.
 ParamValues paramColumns(const Row& row, std::string_view suffix = {});
 

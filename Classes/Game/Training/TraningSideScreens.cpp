@@ -1,3 +1,6 @@
+#include "Game/Collection/CardList.h"
+#include "Game/Collection/GoodsPopup.h"
+#include "Game/Collection/TraningGoodsList.h"
 #include "Game/GameManager.h"
 #include "Game/Training/Traning.h"
 #include "Game/Training/TraningRules.h"
@@ -19,9 +22,39 @@ void Traning::openOutings() {}
 
 void Traning::openEventList() {}
 
-void Traning::openCards() {}
+void Traning::openCards() {
+    CardList::open(m_param.charaId);
+}
 
-void Traning::openGoods() {}
+void Traning::openGoods() {
+    auto& list = game().openFading<TraningGoodsList>();
+    list.Setting();
+    list.goodsCallback = guarded([this, &list](const std::string& objectId) { goodsUseConfirm(objectId, list); });
+}
+
+void Traning::goodsUseConfirm(const std::string& objectId, Node& goodsList) {
+    constexpr int kTraningGoods = 0;
+    constexpr const char* kTitle = "グッズ使用確認";
+    const int goodsId = game().getGoods(objectId).masterId;
+    const Row& goods = masterRow("goods", goodsId);
+    if (convertInteger(goods, "price") == 0 || convertInteger(goods, "type") != kTraningGoods) return;
+
+    auto& dialog = game().openDialog<GoodsPopup>();
+    const TouchHandler cancel = dialog.handlerFor({});
+    if (record().getTraningEnergy() + convertInteger(goods, "cost") < 0) {
+        return dialog.Setting(goodsId, Popup::NUM::One, kTitle, "使用に行動力がたりません", "キャンセル", "", cancel,
+                              {});
+    }
+    const auto use = guarded([this, objectId, goodsId, list = Weak<Node>(goodsList)] {
+        if (list) game().removeNode(*list);
+        m_useGoods = objectId;
+        m_data.selectGoodsId = goodsId;
+        m_returnMode = m_param.mode;
+        traningForce("グッズ使用", kStepGoods);
+    });
+    dialog.Setting(goodsId, Popup::NUM::Two, kTitle, sret("%sを使用しますか？", convertString(goods, "name")),
+                   "キャンセル", "使用する", cancel, dialog.handlerFor({.action = use}));
+}
 
 void Traning::eventUICreate(EventNews, int, Callback onEnd) {
     onEnd();

@@ -56,10 +56,9 @@ void Traning::fadeLocked(Callback whileDark, Callback onEnd) {
 }
 
 RoomScene Traning::scene() const {
-    const int band = levelBand(m_param.traningLv);
-    const std::string icon = m_useGoods.empty() ? sret("traning/traning_%03d_%d.png", m_param.traningId, band)
+    const std::string icon = m_useGoods.empty() ? traningIcon(m_param.traningId, m_param.traningLv)
                                                 : sret("goods_%03d.png", game().getGoods(m_useGoods).masterId);
-    return {m_param.traningId, band, icon, m_data.outId};
+    return {m_param.traningId, levelBand(m_param.traningLv), icon, m_data.outId};
 }
 
 void Traning::traningMainInit() {

@@ -1,8 +1,7 @@
 #include "Game/Training/TraningTutorial.h"
 
-#include <span>
-
 #include "Game/GameManager.h"
+#include "Game/TutorialTour.h"
 
 namespace {
 
@@ -36,18 +35,6 @@ enum SubStep : int {
 
 constexpr int kClosingStory = 46;
 
-/// Moves the highlight, and tells a story about the new one.
-struct Lesson {
-    Highlight from;
-    Highlight to;
-    int story;
-};
-
-constexpr Lesson kPowerUpTour[] = {
-    {kPowerUpButton, kPowerUpPanel, 39},    {kPowerUpPanel, kCardButton, 40},       {kCardButton, kAbilityButton, 41},
-    {kAbilityButton, kMenuLevelButton, 42}, {kMenuLevelButton, kAbilityButton, 43},
-};
-
 void moveFocus(Highlight from, Highlight to) {
     game().nonFocus(from);
     game().setFocus(to);
@@ -57,21 +44,22 @@ void nextSubStep() {
     game().addSubTutorial();
 }
 
-void teach(const Lesson& lesson, Callback onEnd = nextSubStep) {
-    moveFocus(lesson.from, lesson.to);
-    game().storyTutorialStart(lesson.story, [onEnd = std::move(onEnd)](int) { onEnd(); });
-}
-
-void teachInTurn(std::span<const Lesson> lessons) {
-    if (lessons.empty()) return nextSubStep();
-    teach(lessons.front(), [rest = lessons.subspan(1)] { teachInTurn(rest); });
+/// Takes the highlight `from` away and tells the stories, each under its own highlight.
+void teach(Highlight from, std::vector<TourStop> stops, Callback onEnd = nextSubStep) {
+    game().nonFocus(from);
+    tutorialTour(std::move(stops), std::move(onEnd));
 }
 
 void teachChoosing() {
-    teach({kTraningButton, kMenuButtons, 35}, [] {
+    teach(kTraningButton, {{35, kMenuButtons}}, [] {
         moveFocus(kMenuButtons, kDecideButton);
         nextSubStep();
     });
+}
+
+void teachPowerUp() {
+    teach(kPowerUpButton,
+          {{39, kPowerUpPanel}, {40, kCardButton}, {41, kAbilityButton}, {42, kMenuLevelButton}, {43, kAbilityButton}});
 }
 
 void closeCourse() {
@@ -91,7 +79,7 @@ void traningTutorialOpened(const UserCharaData& chara) {
         game().nonFocus(kCharaToTrain);
         for (int skipped = kOpening; skipped < kBackHome; ++skipped) nextSubStep();
     } else if (game().getSubTutorial() == kOpening) {
-        teach({kCharaToTrain, kTraningButton, 34});
+        teach(kCharaToTrain, {{34, kTraningButton}});
     }
 }
 
@@ -106,17 +94,17 @@ void traningTutorialModeEntered(TraningMode mode) {
     if (isAt(TraningMode::Choice, kFirstChoice)) {
         teachChoosing();
     } else if (isAt(TraningMode::Ready, kFirstPush)) {
-        teach({kDecideButton, kPushButton, 36});
+        teach(kDecideButton, {{36, kPushButton}});
     } else if (isAt(TraningMode::Gains, kFirstTraning)) {
         moveFocus(kPushButton, kTapMarker);
     } else if (isAt(TraningMode::Choice, kFirstTraning)) {
         // The marker's highlight has done its work, and would cover the button that comes next.
         game().nonFocus(kTapMarker);
-        teach({kPushButton, kReturnButton, 37});
+        teach(kPushButton, {{37, kReturnButton}});
     } else if (isAt(TraningMode::Home, kBackHome)) {
-        teach({kReturnButton, kPowerUpButton, 38});
+        teach(kReturnButton, {{38, kPowerUpButton}});
     } else if (isAt(TraningMode::PowerUp, kPowerUp)) {
-        teachInTurn(kPowerUpTour);
+        teachPowerUp();
     }
 }
 
