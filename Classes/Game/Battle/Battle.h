@@ -172,8 +172,8 @@ public:
     /// Deals one of the side's hits to the other side.
     void fixDamage(int side, Vec2 position, float delay, int amount);
 
-    /// Every draw that two devices must agree on. `line` names the kind of draw in the trace.
-    int getRandomKind(int side, int min, int max, const char* sourceFile, int line);
+    /// Every draw that two devices must agree on.
+    int getRandomKind(int side, int min, int max, SharedDraw purpose, const char* sourceFile = __builtin_FILE());
     /// Adds the player's team to the report of a battle.
     RequestJson battleDataSaveDB(RequestJson report) const;
 
@@ -288,6 +288,7 @@ protected:
     // BattleInput.cpp
 
     virtual void cardButtonSetting();
+    Widget& handButton(int slot) const;
     /// What a hand button does. True when the touch has opened the enlarged card.
     bool touchHandCard(int slot, Widget& button, const Touch& touch);
     /// The selected card follows the finger; far enough up it is used, far enough down discarded.
@@ -386,17 +387,32 @@ protected:
 private:
     friend class BattleScriptFunctions;
 
-    /// Something that takes time, and then calls what it is given.
+    /// Whether the keys of a card's motion deal damage.
+    enum class Hits { Ignore, Count };
+
+    static constexpr float kCloseUpSeconds = 0.35f;
+    static constexpr const char* kBarrierMark = "reflect";
+
+    /// Something that takes time, and then calls what it is given. The order of play is written as lists of these.
     using Step = std::function<void(Callback onEnd)>;
+    template <class Operation, class... Arguments>
+    Step step(Operation operation, Arguments... arguments) {
+        return std::bind_front(operation, this, arguments...);
+    }
+    static Step now(Callback action);
+    static Step inOrder(std::vector<Step> steps);
     static void runSteps(std::vector<Step> steps, Callback onEnd);
+    void runSteps(std::vector<Step> steps, BattleMode then);
 
     void mainCmd();
     void readyCheck();
     bool isAtRest() const;
     void enterMode();
-    void dealOpening(int side);
+    Step dealHand(int side);
+    Step dealOpening(int side);
+    Step refillCapsules(int side);
     void beginTurn(int side);
-    void refillCapsules(int side);
+    void prepareHand(int side);
     void turnSkipCheck(int side);
     void beginHand(int side);
     void beginNextTurn();
@@ -404,28 +420,34 @@ private:
     /// The side's own one of two modes, given the first mover's.
     BattleMode modeOf(int side, BattleMode firstMovers) const;
     bool isBanner() const { return m_mode == BattleMode::FirstBanner || m_mode == BattleMode::SecondBanner; }
+    bool isPreview() const { return isHandState(kPlayer); }
 
     GameObject* actorOf(int side, const CardData& card) const;
+    void redressCapsule(int side, int slot);
     void lockCapsule(int side, int slot, int OtaData::*counter, int turns);
     void flyCapsule(int owner, int slot, int side, bool boosted, int order);
-    int preferredSlot(int side, const std::vector<SkillKind>& kinds, const Slots& usable) const;
 
-    bool delayCard(int side, const CardData& card);
+    int chooseCard(int side, AiType type);
+    int preferredSlot(int side, const std::vector<SkillKind>& kinds, const Slots& usable) const;
+    int firstSlotOf(int side, SkillKind kind, const Slots& usable) const;
+
+    void delayCard(int side, const CardData& card);
+    void presentCard(int side, const CardData& card);
     void stepForward(int side, const CardData& card);
-    void playCardMotion(int side, const CardData& card);
-    bool arrangeLayers(const std::string& key, GameObject& actor, int side);
+    void playCardMotion(int side, const CardData& card, Hits hits);
+    bool arrangeLayers(const std::string& key, GameObject& actor, int side, Hits hits);
     void runCardScripts(int side, int cardId);
+    /// Returns how many of the card's parameters the script took.
     int runCardScript(const std::string& role, int pair, int side, int cardId, int firstParam);
 
     void wireControls();
     void touchField(const Touch& touch);
     void tapResult();
-    void openMenu();
     bool canChooseCard() const;
     Callback flickAnswer(int slot, Callback action = {});
 
-    BitmapText& floatText(const std::string& layout, const std::string& label, const std::string& animation,
-                          Vec2 position, float delay);
+    void hideEmptyStock(int side);
+    Node& floatText(const std::string& layout, const std::string& animation, Vec2 position, float delay);
     /// Where the node stands, for a floating text.
     Vec2 placeOf(const Node& node) const;
     Vec2 costPlace(int side) const;
@@ -434,7 +456,7 @@ private:
     void updateMarks();
     void updateStatus(int side);
     void updateCosts(int side);
-    void updateTints();
+    void updateTints(int side);
     void updateControls();
 
     static inline Battle* s_current = nullptr;

@@ -41,11 +41,39 @@ enum class ClearType { Knockout = 0, WinWithin = 1, Survive = 2 };
 /// The lettering of a floating text; each has a large and a small font. The first five grade an amount.
 enum class TextStyle { Plain = 7, Fair = 4, Strong = 0, Heavy = 1, Huge = 6, Fall = 2, Gain = 3, Spare = 5 };
 
+/// What a draw that both devices make is for. The numbers are those of the trace.
+enum class SharedDraw {
+    DeckBias = 843,
+    Shuffle = 961,
+    CapsuleSpare = 1071,
+    CapsuleValue = 1076,
+    CapsuleType = 1078,
+    Script = 3730,
+    RandomTarget = 3833,
+    ComputerRoll = 4806,
+};
+
 /// The action points that discarding a card costs.
 constexpr int kDiscardCost = 20;
 
 /// Cuts the fraction off, and stops at the ends of int: cards that multiply can be played without end.
 int truncated(double value);
+inline int saturatedSum(int a, int b) {
+    return truncated(static_cast<double>(a) + b);
+}
+
+/// Closes the gaps in a hand or a row of capsules. `onMove(slot, gaps)` hears of each piece before it moves up.
+template <class Pieces, class OnMove>
+void closeUp(Pieces& pieces, OnMove onMove) {
+    Pieces closed{};
+    int filled = 0;
+    for (int slot = 0; slot < static_cast<int>(pieces.size()); ++slot) {
+        if (pieces[slot].empty()) continue;
+        if (slot > filled) onMove(slot, slot - filled);
+        closed[filled++] = pieces[slot];
+    }
+    pieces = closed;
+}
 
 /// A change to one number, which lasts until its side's next turn.
 struct Buff {
@@ -81,6 +109,9 @@ CardTiming cardTiming(int cardId);
 SkillKind cardSkillKind(int cardId);
 /// Whether a deck of that type likes to draw the card.
 bool fitsDeckType(int cardId, int deckType);
+
+/// Whether a delayed effect fires at the start of its side's part of that turn.
+bool isDue(const HandCardStack& effect, int turn);
 
 /// The part of an attack's damage that one hit deals: at least 1, unless there is no damage at all.
 int hitAmount(int damage, float share);
