@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Game/HeaderBar.h"
+#include "Game/Battle/Battle.h"
 #include "Game/Story/Story.h"
 #include "System/AdUtils.h"
 #include "System/AlertViewManager.h"
@@ -45,6 +46,7 @@ void GameManager::init(Node& root) {
     m_tutorialStep = std::min<int>(localStore().getIntegerForKey("tutorial"), kTutorialFinished);
 
     Story::register_func();
+    Battle::register_func();
     AudioManager::getInstance()->init();
     AudioManager::getInstance()->loadBank("sound.ckb");
 }

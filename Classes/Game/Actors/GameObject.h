@@ -39,10 +39,10 @@ public:
     /// Plays the card's motion.
     virtual void behavior(int cardId, UserDataCallback onUserData) = 0;
 
-protected:
     /// Only leaves a trace in the log: the layouts decide who stands in front.
     void setLayerCharaPosition(Depth depth);
 
+protected:
     int m_masterId = 0;
     int m_index = 0;
     bool m_flip = false;

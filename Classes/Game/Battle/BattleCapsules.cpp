@@ -6,6 +6,7 @@
 #include "Game/Battle/Capsule.h"
 #include "System/Log.h"
 #include "System/MasterData.h"
+#include "engine/text/BitmapText.h"
 
 namespace {
 
@@ -155,6 +156,7 @@ void Battle::getSelectCapsule(int side, bool attacking) {
 }
 
 void Battle::flyCapsule(int owner, int slot, int side, bool boosted, int order) {
+    if (m_ota[owner][slot].empty()) return;
     Capsule& node = capsuleNode(owner, slot);
     const Vec2 from = node.getCenterPosition();
     const GameObject* actor = actorOf(side, m_use_card);
