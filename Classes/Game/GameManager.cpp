@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "Game/HeaderBar.h"
 #include "Game/Battle/Battle.h"
+#include "Game/HeaderBar.h"
 #include "Game/Story/Story.h"
 #include "System/AdUtils.h"
 #include "System/AlertViewManager.h"

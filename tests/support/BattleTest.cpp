@@ -52,8 +52,8 @@ bool TestBattle::awaits(int side) const {
 
 BattleState TestBattle::state() const {
     PerSide<NetRandom> generators = m_random;
-    return {*this,  m_cost,   m_cost_max_base, m_ene, m_powerup, m_damage,
-            m_buff, m_target, m_hit,           {generators[0].genrand_int32(), generators[1].genrand_int32()}};
+    return {*this,    m_cost, m_cost_max_base, m_ene, m_powerup,
+            m_damage, m_buff, m_target,        m_hit, {generators[0].genrand_int32(), generators[1].genrand_int32()}};
 }
 
 void TestBattle::setHand(int side, const std::vector<int>& cardIds) {

@@ -72,7 +72,8 @@ int Battle::preferredSlot(int side, const std::vector<SkillKind>& kinds, const S
 }
 
 int Battle::firstSlotOf(int side, SkillKind kind, const Slots& usable) const {
-    const auto found = std::ranges::find(usable, kind, [&](int slot) { return cardSkillKind(m_hand[side][slot].card); });
+    const auto found =
+        std::ranges::find(usable, kind, [&](int slot) { return cardSkillKind(m_hand[side][slot].card); });
     return kind == None || found == usable.end() ? kNone : *found;
 }
 

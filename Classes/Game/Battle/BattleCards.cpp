@@ -22,14 +22,16 @@ std::string handText(const BattleData::Hand& hand) {
 /// The debug switch swaps a member's cards for the five that show the motions of its type.
 int motionTestCard(int charaId, int index) {
     constexpr int kMotions = 5;
-    return index < kMotions ? index + kMotions * convertInteger(masterRow("chara", charaId), "type") : BattleData::kNone;
+    return index < kMotions ? index + kMotions * convertInteger(masterRow("chara", charaId), "type")
+                            : BattleData::kNone;
 }
 
 Node& largeCardFace(Node& holder) {
     if (!holder.find("card_head")) {
         Node& head = holder.add(create<Node>(), "card_head");
         const Size size = head.add(loadLayout("CardLL.csb"), "card_main").size();
-        head.setClip(engine::Rect(-kClipMargin, -kClipMargin, size.width + 2 * kClipMargin, size.height + 2 * kClipMargin));
+        head.setClip(
+            engine::Rect(-kClipMargin, -kClipMargin, size.width + 2 * kClipMargin, size.height + 2 * kClipMargin));
     }
     return holder.at("card_head/card_main");
 }

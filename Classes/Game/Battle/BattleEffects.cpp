@@ -162,7 +162,8 @@ bool Battle::isAnimeStart(int side, const std::string& name) const {
 void Battle::effectCheck() {
     for (int side : kSides) {
         if (m_buff[side].showsBarrier()) {
-            animeStart(m_effect_anime, side, kBarrierMark, at(sret("battle_pos_%d", side)).position(), [] {}, true);
+            animeStart(
+                m_effect_anime, side, kBarrierMark, at(sret("battle_pos_%d", side)).position(), [] {}, true);
         } else {
             animeStop(kBarrierMark, side);
         }

@@ -85,7 +85,8 @@ void Battle::runSteps(std::vector<Step> steps, BattleMode then) {
 }
 
 BattleMode Battle::modeOf(int side, BattleMode firstMovers) const {
-    constexpr int kModesPerSide = static_cast<int>(BattleMode::SecondBanner) - static_cast<int>(BattleMode::FirstBanner);
+    constexpr int kModesPerSide =
+        static_cast<int>(BattleMode::SecondBanner) - static_cast<int>(BattleMode::FirstBanner);
     return BattleMode{static_cast<int>(firstMovers) + (side == m_senkou ? 0 : kModesPerSide)};
 }
 

@@ -80,7 +80,8 @@ void Battle::updateCosts(int side) {
 // A side is dimmed while the other one acts.
 void Battle::updateTints(int side) {
     const int other = otherSide(side);
-    const bool waits = m_mode >= modeOf(other, BattleMode::FirstCapsules) && m_mode <= modeOf(other, BattleMode::FirstUse);
+    const bool waits =
+        m_mode >= modeOf(other, BattleMode::FirstCapsules) && m_mode <= modeOf(other, BattleMode::FirstUse);
     const Color tint = waits ? engine::kGray : engine::kWhite;
 
     Node& center = at("center/center");

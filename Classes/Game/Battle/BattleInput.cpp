@@ -46,7 +46,8 @@ void Battle::tapResult() {
 
 void Battle::cardButtonSetting() {
     for (int slot = 0; slot < kHandSlots; ++slot) {
-        handButton(slot).onTouch([this, slot](Widget& button, const Touch& touch) { touchHandCard(slot, button, touch); });
+        handButton(slot).onTouch(
+            [this, slot](Widget& button, const Touch& touch) { touchHandCard(slot, button, touch); });
     }
 }
 

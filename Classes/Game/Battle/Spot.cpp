@@ -129,7 +129,8 @@ void Spot::spotResult() {
         nextStep(BattleMode::Result);
     };
     nextStep(BattleMode::Waiting);
-    sendScript(*this, "spot_result.js", battleDataSaveDB(report), granted, [this](int) { nextStep(BattleMode::Result); });
+    sendScript(*this, "spot_result.js", battleDataSaveDB(report), granted,
+               [this](int) { nextStep(BattleMode::Result); });
 }
 
 void Spot::raiseParameters() const {

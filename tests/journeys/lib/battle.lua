@@ -10,7 +10,7 @@ local FLICK = 150
 local PATIENCE_SECONDS = 1800
 
 -- nil outside a battle; else mode, turn, hp, enemy_hp, cost, hand (card ids), usable (slots), advice (the slot that
--- the computer would play), over, won and fast.
+-- the computer would play), marked (the player's previewed capsules), over, won and fast.
 function battle.state()
   return fixture("battle_state")
 end
@@ -20,7 +20,7 @@ function battle.card(slot)
 end
 
 function battle.is_my_turn()
-  return can_tap(battle.card(0))
+  return can_tap(battle.END_TURN)
 end
 
 -- Until the player may act, or the battle is over. Returns the state.
