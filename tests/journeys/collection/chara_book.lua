@@ -46,3 +46,6 @@ tap("footer/menu_3")
 wait(0.5)
 expect.equal({ collection.overlay(6), node(cell(6)).color }, { "equip_now", WHITE })
 shot("training_choice")
+tap(cell(6))
+wait(0.5)
+expect.visible { text = "乗り鉄ススム", within = "育成ホーム" }
