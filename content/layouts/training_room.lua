@@ -55,7 +55,8 @@ end
 -- `waiting` is what differs in the opening picture.
 local steps = {}
 
-steps[0] = { frames = 96, at = { 300, 62 }, icon = { 300, 316, 1.1 }, waiting = set("icon_head", { x = 120, y = 110 }),
+steps[0] = { frames = 96, at = { 300, 62 }, icon = { 300, 316, 1.1 },
+  waiting = { set("icon_head", { x = 150, y = 130 }), set("sweat_1", { opacity = 0 }) },
   cues { 0, "an_lift_loop", 2, "se_23", 46, "se_17", 50, "se_23", 90, "se_19", 90, "sh" },
   sway("icon", "y", -16, 16, 96, 2), sway("icon", "rotation", -7, 7, 96, 1),
   set("sweat_1", { scaleX = -1 }), sway("sweat_0", "opacity", 0, 255, 96, 2), sway("sweat_1", "opacity", 255, 0, 96, 2),
@@ -108,7 +109,8 @@ steps[7] = { frames = 60, at = { 200, 50 }, icon = { 440, 278, 1.15 }, z = 5,
   sway("lunch", "y", 0, 3, 60, 9),
 }
 
-steps[11] = { frames = 128, at = { 190, 56 }, icon = { 320, 322, 1 }, z = 5,
+steps[11] = { frames = 128, at = { 190, 56 }, icon = { 450, 350, 1 }, z = 5,
+  waiting = set("particle_2", { visible = false }),
   cues { 0, "an_dance_loop", 0, "bm_training.mp3", 4, "fc_ハイ！ハイ！", 72, "fc_フッフー！", 72, "ju", 72, "se_29" },
   scenery "traning/traning_bg_live.png",
   set("pos_enemy", { visible = true }), set("particle_2", { visible = true }),
@@ -137,7 +139,8 @@ steps[18] = { frames = 130, at = { 180, 76 }, icon = { 480, 176, 1.2 },
 }
 
 steps[19] = { frames = 160, at = { 220, 76 }, icon = { 420, 150, 1.35 },
-  cues { 0, "an_base_loop", 6, "at", 70, "se_23", 96, "se_21", 96, "sh", 96, "an_pose_loop", 100, "fc_成敗！" },
+  cues { 0, "an_base_loop", 6, "at", 42, "at", 70, "se_23", 96, "se_21", 96, "sh", 96, "an_joy_loop",
+    100, "fc_成敗！" },
   ui.shake("icon", { delay = 24, frames = 14, times = 3, distance = 8 }),
   track("icon_head", "x", { { 70, 420 }, { 94, 720 }, { 140, 420, "step" } }),
   track("icon_head", "y", { { 70, 150 }, { 94, 520, "out" }, { 140, 520 }, { 160, 150, "bounceOut" } }),

@@ -117,13 +117,35 @@ function training.rest(choice)
   return training.finish(choice)
 end
 
---- Holds goods in the pick list, which brings up the question whether to use them.
+--- Holds goods in the open pick list, which brings up the question whether to use them.
+function training.hold_goods(goods_id)
+  wait(0.5)
+  hold({ path = "button/button", has = { picture = ("goods_%03d.png"):format(goods_id) } }, 0.7)
+  wait(0.5)
+end
+
 function training.pick_goods(goods_id)
   training.go("main")
   tap("main/goods_button")
-  wait(1)
-  hold({ path = "button/button", has = { picture = ("goods_%03d.png"):format(goods_id) } }, 0.7)
   wait(0.5)
+  training.hold_goods(goods_id)
+end
+
+--- A `watch` for finish that takes a few shots of the room's animation.
+function training.film(name)
+  local calls, frames = 0, 0
+  return function()
+    calls = calls + 1
+    if calls % 30 == 20 and frames < 5 then
+      frames = frames + 1
+      shot(name .. "_" .. frames)
+    end
+  end
+end
+
+--- Keeps events from starting by themselves. Call it before logging in.
+function training.without_events()
+  change_master("DROP TABLE IF EXISTS traning_event")
 end
 
 return training
