@@ -9,20 +9,19 @@ card_face.ELEMENT_COLORS = { [0] = "#ff4f63", "#00a0e9", "#ff9f00", "#92d700", p
 
 --- `icon` is the side of the card's picture, and `icon_y`, `name_y` and `cost_y` are heights from the bottom edge.
 card_face.SIZES = {
-  m = { width = 98, height = 128, icon = 58, icon_y = 84, name = 16, name_y = 40, cost = 15, cost_y = 17, badge = 15 },
-  l = { width = 108, height = 156, icon = 72, icon_y = 101, name = 18, name_y = 48, cost = 18, cost_y = 20, badge = 17 },
+  m = { width = 98, height = 128, icon = 64, icon_y = 85, name = 16, name_y = 40, cost = 15, cost_y = 17, badge = 15 },
+  l = { width = 108, height = 156, icon = 80, icon_y = 103, name = 18, name_y = 48, cost = 18, cost_y = 20, badge = 17 },
   ll = { width = 400, height = 560, icon = 190, icon_y = 362, name = 38, name_y = 498, cost = 30, cost_y = 40,
     badge = 40 },
 }
 card_face.SIZES.mm = card_face.SIZES.l
 
 local function small_frame(size, color)
-  local w, h, icon_y = size.width, size.height, size.height - size.icon_y
+  local w, h = size.width, size.height
   local foot = h - size.cost_y * 2 + 5
   return {
     art.rect(1.5, 1.5, w - 3, h - 3, 11, { fill = color, width = 3 }),
     art.rect(7, 7, w - 14, foot - 7, 7, art.flat(palette.cream)),
-    art.circle(w / 2, icon_y, size.icon / 2 + 2, art.flat(color, 0.18)),
   }
 end
 

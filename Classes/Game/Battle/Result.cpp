@@ -1,5 +1,6 @@
 #include "Game/Battle/Result.h"
 
+#include "Game/Collection/GoodsInfo.h"
 #include "Game/GameManager.h"
 #include "Game/HeaderBar.h"
 #include "System/AudioManager.h"
@@ -176,6 +177,11 @@ void Result::showGoods(int slot, int goodsId) {
     button.after(kSecondsBetweenGoods * static_cast<float>(slot), [&button] {
         playTimeline(button, "Goods.csb", "start");
         playSe(Se::Reward);
+    });
+    onPress(passThrough(button), Se::Button, [goodsId] {
+        auto& page = game().openFading<GoodsInfo>(GoodsInfo::kPageName);
+        page.Setting();
+        page.main_update(goodsId);
     });
 }
 
