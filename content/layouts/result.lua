@@ -82,7 +82,7 @@ end
 
 ui.layout("Result.csb", ui.screen {
   ui.backdrop { style = "violet" },
-  ui.group { "outcome", y = 930, size = { 400, 120 },
+  ui.group { "outcome", y = 924, size = { 400, 120 },
     ui.group { "won", visible = false,
       ui.rays { "rays", size = 560, opacity = 130 },
       ui.sprite { svg = heading("WIN!", art.gradient(palette.white, palette.sun, palette.orange)), size = { 400, 120 } },
@@ -106,6 +106,10 @@ ui.layout("Result.csb", ui.screen {
     rewards("goods"),
     rewards("chara"),
   }),
+  ui.group { "guide", size = { 240, 300 }, y = 300,
+    ui.sprite { "won", picture = "chara_adv120.png", inset = 0, visible = false },
+    ui.sprite { "lost", picture = "chara_adv123.png", inset = 0, visible = false },
+  },
   ui.button { "go_button", text = "次へ", size = { 320, 100 }, y = 92 },
   ui.group { "header", bars.header() },
 }, {

@@ -11,10 +11,13 @@ card_face.ELEMENT_COLORS = { [0] = "#ff4f63", "#00a0e9", "#ff9f00", "#92d700", p
 card_face.SIZES = {
   m = { width = 98, height = 128, icon = 64, icon_y = 85, name = 16, name_y = 40, cost = 15, cost_y = 17, badge = 15 },
   l = { width = 108, height = 156, icon = 80, icon_y = 103, name = 18, name_y = 48, cost = 18, cost_y = 20, badge = 17 },
-  ll = { width = 400, height = 560, icon = 190, icon_y = 362, name = 38, name_y = 498, cost = 30, cost_y = 40,
+  ll = { width = 400, height = 560, icon = 204, icon_y = 360, name = 38, name_y = 498, cost = 30, cost_y = 40,
     badge = 40 },
 }
 card_face.SIZES.mm = card_face.SIZES.l
+
+-- The game letters a card in its element's colour, and the lighter ones need darkening to be read on cream.
+local INK_TINT = "#c8b4d0"
 
 local function small_frame(size, color)
   local w, h = size.width, size.height
@@ -65,8 +68,9 @@ function card_face.nodes(suffix)
   return {
     ui.sprite { "bg", size = { size.width, size.height }, picture = ("card_004_%s.png"):format(suffix) },
     ui.sprite { "icon", size = size.icon, y = size.icon_y },
-    ui.text { "name", size = size.name, y = size.name_y, left = large and 84 or 9, right = large and 30 or 9 },
-    ui.text { "type", size = math.floor(size.badge * 1.25), at = { badge, size.height - badge } },
+    ui.text { "name", size = size.name, y = size.name_y, left = large and 84 or 9, right = large and 30 or 9,
+      tint = INK_TINT },
+    ui.text { "type", size = math.floor(size.badge * 1.25), at = { badge, size.height - badge }, tint = INK_TINT },
     ui.label { "cost", size = size.cost, y = size.cost_y },
     -- Only the enlarged card has room for its text.
     large and ui.text { "description", size = 27, box = { 32, 74, size.width - 64, 178 }, align = "left" }

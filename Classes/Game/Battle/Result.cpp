@@ -59,6 +59,7 @@ void Result::Setting(const UserData& user, const std::string& info, int exp, int
     onRelease(passThrough(at<Button>("go_button")), Se::Button, [this] { leave(); });
     at<Text>("result/bg_info/info").setString(info);
     at(win ? "outcome/won" : "outcome/lost").setVisible(true);
+    at(win ? "guide/won" : "guide/lost").setVisible(true);
     playSe(Se::ResultPanel);
     playMenu("start", Loop::No, [this] { CoinSetting(); });
     playMenu("loop", Loop::Yes);
@@ -216,6 +217,8 @@ void Result::check() {
     stack("exp", isExpUI() || isRankUI());
     stack("result/bg_param", isParamUI());
     stack("goods", isGoodsUI());
+    // The guide fills the room under a short stack.
+    at("guide").setVisible(at("guide").bounds().top() <= top);
 }
 
 void Result::leave() {
