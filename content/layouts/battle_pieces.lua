@@ -30,12 +30,15 @@ end
 coin("CoinL.csb", board.SIDES[0])
 coin("CoinM.csb", board.SIDES[1])
 
--- Hidden until its animation starts, which may be after a delay.
+-- Hidden until its animation starts, which may be after a delay. It keeps rising, to clear the way for the next hit.
 local function floating(file, child, font, animation, rise, frames)
-  ui.layout(file, ui.root { size = 0, ui.bitmap_text { child, font = font, opacity = 0 } }, {
+  ui.layout(file, ui.root { size = 0,
+    ui.bitmap_text { child, font = font, opacity = 0, size = { 250, 90 }, align = "center", valign = "center",
+      shrink = true, wrap = false },
+  }, {
     [animation] = {
       ui.track(child, "scale", { { 0, 1.9 }, { 9, 1, "backOut" } }),
-      ui.track(child, "y", { { 0, 0 }, { frames, rise, "out" } }),
+      ui.track(child, "y", { { 0, 0 }, { 10, rise * 0.35, "out" }, { frames, rise } }),
       ui.track(child, "opacity", { { 0, 120 }, { 3, 255 }, { frames - 12, 255 }, { frames, 0 } }),
     },
   })
@@ -43,7 +46,7 @@ end
 
 floating("Number.csb", "number", "H-mini.fnt", "number", 110, 44)
 floating("CapNum.csb", "number", "H-mini.fnt", "damage", 62, 54)
-floating("Damage.csb", "damage", "H-export.fnt", "damage", 120, 54)
+floating("Damage.csb", "damage", "H-export.fnt", "damage", 170, 54)
 
 local function switch(name, caption, emoji, x)
   return ui.well { name, style = "lilac", radius = 20, size = { 250, 164 }, at = { x, 540 },

@@ -73,7 +73,9 @@ local function gauges(side)
     ui.image { name, svg = frame, at = at, size = size },
     ui.group { name .. "_head", at = at, size = size,
       ui.text { text = "行動力", size = 20, color = palette.white, left = 16, y = 62 },
-      ui.text { "cost_num", size = 34, color = palette.sun, right = 16, width = 100, y = 62, align = "right" },
+      -- Changes are announced on its anchor, which is therefore the end nearer the middle of the screen.
+      ui.text { "cost_num", size = 34, color = palette.sun, right = 16, width = 100, y = 62, align = "right",
+        anchor = { 1 - side, 0.5 } },
       ui.text { text = "ソウル", size = 20, color = palette.white, left = 16, y = 25 },
       ui.text { "max_mana_num", size = 28, color = palette.white, right = 16, width = 100, y = 25, align = "right" },
     },

@@ -50,8 +50,9 @@ TEST_F(ResultTest, AWinCountsEverythingUpAndPutsCharactersAfterGoods) {
     }
     EXPECT_EQ(screen.at("goods/chara/button_2/button/button/icon").color(), engine::kBlack);
 
-    play("tap('goods/goods/button_1/button/button') wait(1)");
-    EXPECT_NE(game().root().findBeneath("グッズ詳細"), nullptr);
+    play("tap('chara/button_2/button/button') wait(1) assert(not visible('キャラ詳細'))"
+         "hold('chara/button_2/button/button', 0.6) wait_for('キャラ詳細') game.choose('閉じる') wait_gone('キャラ詳細')"
+         "tap('goods/button_1/button/button') wait_for('グッズ詳細')");
 }
 
 TEST_F(ResultTest, ALossCountsNothing) {

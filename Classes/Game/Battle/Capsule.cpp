@@ -43,7 +43,7 @@ void Capsule::Setting(int slot, const OtaData& data, int side) {
     m_data = data;
     m_side = side;
     m_shown = data.value;
-    setVisible(true);
+    setVisible(!data.empty());
     reCreateAnime();
     scheduleUpdate();
     setDefaultPosition();

@@ -1,5 +1,6 @@
 #include "Game/Battle/Result.h"
 
+#include "Game/Collection/CharaInfoMaster.h"
 #include "Game/Collection/GoodsInfo.h"
 #include "Game/GameManager.h"
 #include "Game/HeaderBar.h"
@@ -194,6 +195,11 @@ void Result::showChara(int slot, int charaId) {
     button.at<Text>("lv").setString(sret("Lv %2d", 1));
     showRarity(button, masterRow("chara", charaId));
     button.setVisible(true);
+    const auto showDetails = [charaId] {
+        playSe(Se::Button);
+        CharaInfoMaster::showAsPopup(charaId);
+    };
+    onTapOrHold(passThrough(button), {.onHold = showDetails, .pressSe = Se::None});
 }
 
 void Result::check() {
