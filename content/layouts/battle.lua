@@ -6,7 +6,8 @@ local palette, ui = require "palette", require "ui"
 
 local FIELD = { 0, board.FIELD_BOTTOM, ui.WIDTH, board.FIELD_HEIGHT }
 local FIELD_MIDDLE = { ui.WIDTH / 2, 650 }
-local MEMBER_SCALE = 0.8
+--- By the size of the team; 0 is a boss's escort.
+local MEMBER_SCALES, BOSS_SCALE = { [0] = 0.62, 0.9, 0.85, 0.8, 0.76, 0.72 }, 1.05
 --- The game lowers a boss's front position by this much, so its formation is raised by as much.
 local BOSS_DROP = 100
 
@@ -17,7 +18,7 @@ local FORMATIONS = {
   { { 198, 466 }, { 84, 520 } },
   { { 216, 474 }, { 118, 556 }, { 74, 446 } },
   { { 222, 462 }, { 168, 566 }, { 104, 442 }, { 58, 548 } },
-  { { 232, 486 }, { 166, 576 }, { 140, 438 }, { 70, 560 }, { 48, 454 } },
+  { { 238, 490 }, { 172, 584 }, { 150, 438 }, { 70, 576 }, { 56, 450 } },
 }
 
 local function formation(side, count)
@@ -25,7 +26,7 @@ local function formation(side, count)
   return ui.layer { "type_" .. count, at = { 0, lift }, size = { ui.WIDTH, ui.HEIGHT }, visible = false,
     ui.each(0, 4, function(member)
       local x, y = table.unpack(FORMATIONS[count][member + 1] or FORMATIONS[5][member + 1])
-      local scale = count == 0 and (member == 0 and 1 or 0.62) or MEMBER_SCALE
+      local scale = count == 0 and member == 0 and BOSS_SCALE or MEMBER_SCALES[count]
       -- The lower on the field, the nearer.
       return ui.group { "pos_" .. member, at = { side == 0 and x or ui.WIDTH - x, y - lift }, scale = scale, z = 1000 - y }
     end),

@@ -28,7 +28,7 @@ local function hit_points(side)
 end
 
 local function power_up(side)
-  return ui.panel { "powerup_" .. side, style = "shade", at = { from_edge(side, 58), MARKS_Y }, size = { 96, 36 },
+  return ui.panel { "powerup_" .. side, style = "ink", at = { from_edge(side, 58), MARKS_Y }, size = { 96, 36 },
     ui.text { text = "得意", size = 19, color = palette.white, left = 13 },
     ui.sprite { "icon", size = 32, right = 5 },
   }
@@ -38,7 +38,7 @@ local function stock_count(side)
   local function pile(width, height)
     return art.group { x = width / 2, y = height / 2, scale = 0.18, rotate = -8, card_face.back("l") }
   end
-  return ui.panel { side == 0 and "left_bg" or "right_bg", style = "shade", at = { from_edge(side, 155), MARKS_Y },
+  return ui.panel { side == 0 and "left_bg" or "right_bg", style = "ink", at = { from_edge(side, 155), MARKS_Y },
     size = { 86, 36 }, visible = false,
     ui.sprite { svg = pile, size = { 28, 34 }, left = 9 },
     ui.text { "stock_num", size = 21, color = palette.white, left = 38, right = 8 },

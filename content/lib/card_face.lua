@@ -44,9 +44,7 @@ end
 function card_face.frame(suffix, kind)
   local size, color = card_face.SIZES[suffix], card_face.ELEMENT_COLORS[kind]
   local draw = suffix == "ll" and large_frame or small_frame
-  local line = suffix == "ll" and 6 or 3
-  local badge = size.badge + line / 2
-  return art.join { draw(size, color), art.circle(badge, badge, size.badge, { fill = palette.white, width = line }) }
+  return art.join(draw(size, color))
 end
 
 --- The SVG of a card's back, around the point (0, 0).
@@ -64,12 +62,14 @@ end
 --- The children that cardSetting fills, for a parent of that size.
 function card_face.nodes(suffix)
   local size, large = card_face.SIZES[suffix], suffix == "ll"
-  local badge = size.badge + (large and 3 or 1.5)
+  local badge = size.badge + (large and 3 or 2)
+  local disc = art.circle(badge, badge, size.badge, { fill = palette.white, width = large and 6 or 3 })
   return {
     ui.sprite { "bg", size = { size.width, size.height }, picture = ("card_004_%s.png"):format(suffix) },
     ui.sprite { "icon", size = size.icon, y = size.icon_y },
     ui.text { "name", size = size.name, y = size.name_y, left = large and 84 or 9, right = large and 30 or 9,
       tint = INK_TINT },
+    ui.sprite { "badge", svg = disc, size = badge * 2, left = 0, top = 0 },
     ui.text { "type", size = math.floor(size.badge * 1.25), at = { badge, size.height - badge }, tint = INK_TINT },
     ui.label { "cost", size = size.cost, y = size.cost_y },
     -- Only the enlarged card has room for its text.

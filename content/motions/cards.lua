@@ -42,7 +42,7 @@ local function idle(side, slot, x, y)
 end
 
 local function too_dear(side, slot, x, y)
-  return 30, { part("card", { x = x, y = y - 10, color = "#77728f", face(side.size, slot) }) }
+  return 30, { part("card", { x = x, y = y - 10, color = "#9c97b5", face(side.size, slot) }) }
 end
 
 local function selected(side, slot, x, y)
@@ -145,7 +145,7 @@ hand:bake()
 
 local function hint(title, color, degrees)
   return art.join {
-    art.rect(-70, -62, 140, 124, 22, { fill = palette.alpha(palette.night, 0.88), stroke = color, width = 3 }),
+    art.rect(-70, -62, 140, 124, 22, { fill = palette.night, stroke = color, width = 3 }),
     art.arrow(0, -30, 44, { fill = color, width = 3 }, degrees),
     art.text("フリックで", 0, 8, 19, { outline = 0 }),
     art.text(title, 0, 37, 28, { outline = 0, fill = color }),

@@ -312,6 +312,8 @@ protected:
     /// Lets the end-turn button pulse when the side is running out of moves.
     void turnEndCheck(int side);
     void darkBG();
+    /// Sparks fly at `position`, and the side's team flinches.
+    void showHit(int side, Vec2 position);
     void setLayerFrontPosition(int side);
     void helpText(const std::string& text, Vec2 position);
     void helpOpen();

@@ -4,8 +4,8 @@
 #include "Game/Battle/Battle.h"
 #include "Game/Battle/Capsule.h"
 #include "Game/Battle/Card.h"
+#include "Game/Battle/CardFace.h"
 #include "Game/GameManager.h"
-#include "Game/Records/CardText.h"
 #include "System/Log.h"
 #include "System/MasterData.h"
 
@@ -13,7 +13,6 @@ namespace {
 
 /// From one hand slot to the one before it.
 constexpr PerSide<float> kCardStep{-113, 106};
-constexpr float kClipMargin = 4;
 
 std::string handText(const BattleData::Hand& hand) {
     return sret("%02d %02d %02d %02d %02d", hand[0].card, hand[1].card, hand[2].card, hand[3].card, hand[4].card);
@@ -24,16 +23,6 @@ int motionTestCard(int charaId, int index) {
     constexpr int kMotions = 5;
     return index < kMotions ? index + kMotions * convertInteger(masterRow("chara", charaId), "type")
                             : BattleData::kNone;
-}
-
-Node& largeCardFace(Node& holder) {
-    if (!holder.find("card_head")) {
-        Node& head = holder.add(create<Node>(), "card_head");
-        const Size size = head.add(loadLayout("CardLL.csb"), "card_main").size();
-        head.setClip(
-            engine::Rect(-kClipMargin, -kClipMargin, size.width + 2 * kClipMargin, size.height + 2 * kClipMargin));
-    }
-    return holder.at("card_head/card_main");
 }
 
 }  // namespace
@@ -205,7 +194,7 @@ void Battle::turncardUse(int side, CardData card) {
 
     Node& holder = at("turn_card");
     holder.setVisible(true);
-    cardSetting(largeCardFace(holder), "ll", card.card);
+    setCardFace(holder, "ll", card.card);
     const auto show = [&holder](const char* animation) -> Step {
         return [&holder, animation](Callback next) {
             playTimeline(holder, "CardLL.csb", animation, Loop::No, std::move(next));

@@ -4,6 +4,7 @@
 #include "Game/Battle/Battle.h"
 #include "Game/Battle/Card.h"
 #include "Game/GameManager.h"
+#include "System/Easing.h"
 #include "System/Effects.h"
 #include "engine/render/Shader.h"
 #include "engine/scene/Particles.h"
@@ -15,6 +16,7 @@ namespace {
 
 constexpr int kBarrierFrames = 10;
 constexpr float kMarkFrameSeconds = 0.25f;
+constexpr float kFlinch = 18;
 constexpr float kHelpDelaySeconds = 30;
 
 /// By TextStyle.
@@ -168,6 +170,22 @@ void Battle::effectCheck() {
             animeStop(kBarrierMark, side);
         }
     }
+}
+
+// Not in "particle": the battle must not wait for it.
+void Battle::showHit(int side, Vec2 position) {
+    auto& sparks = at("force_anime").add(create<Particles>("ui/hit.plist"));
+    sparks.setPosition(position);
+    sparks.setRemoveWhenFinished(true);
+
+    Node& team = at(sret("chara/p%d", side));
+    team.stopAllActions();
+    const float away = side == kPlayer ? -kFlinch : kFlinch;
+    team.run(act::tween(0.3f, [&team, away](float progress) {
+        const int pale = static_cast<int>(::lerp(110.0f, 255.0f, progress));
+        team.setColor({255, pale, pale});
+        team.setX(away * (1 - progress));
+    }));
 }
 
 Node& Battle::floatText(const std::string& layout, const std::string& animation, Vec2 position, float delay) {

@@ -131,7 +131,10 @@ void Battle::fixDamage(int side, Vec2 position, float delay, int amount) {
     const int defender = otherSide(side);
     // A guard that is stronger than the hit stops it; it does not heal.
     const int dealt = std::max(0, m_buff[defender].damage.applyTo(amount));
-    if (dealt > 0) playSe(Se::Hit);
+    if (dealt > 0) {
+        playSe(Se::Hit);
+        showHit(defender, position);
+    }
     textAnime("damage", dealt > 0 ? sret("-%d", dealt) : kMiss, position, damageTextStyle(dealt), delay);
     m_hp_now[defender] -= std::min(dealt, m_hp_now[defender]);
 }
