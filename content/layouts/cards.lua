@@ -1,5 +1,6 @@
--- The card faces. The game clips each to its own edges, which is what keeps the glint on the card.
-local art, card_face, palette, ui = require "art", require "card_face", require "palette", require "ui"
+-- The card faces, with the glint that now and then crosses them.
+local art, board, card_face = require "art", require "battle_board", require "card_face"
+local palette, ui = require "palette", require "ui"
 
 local function glint(width, height)
   local light = art.gradient_across(palette.alpha(palette.white, 0), palette.white, palette.alpha(palette.white, 0))
@@ -13,14 +14,19 @@ for _, suffix in ipairs { "m", "mm", "l", "ll" } do
     size = { width, height },
     card_face.nodes(suffix),
     ui.sprite { "glow", size = { width, height }, picture = ("card_004_%s.png"):format(suffix), visible = false },
-    ui.sprite { "glint", svg = glint, size = { width * 0.75, height - 8 }, visible = false },
+    ui.group { "shine", inset = suffix == "ll" and 12 or 5, clip = true, visible = false,
+      ui.sprite { "glint", svg = glint, size = { width * 0.75, height } },
+    },
   }, {
     flash = {
       ui.track("glint", "x", { { 0, 0 }, { frames, width, "inOut" } }),
       ui.track("glint", "opacity", { { 0, 0 }, { frames * 0.35, 255 }, { frames * 0.65, 255 }, { frames, 0 } }),
-      ui.hide("glint", frames),
+      ui.hide("shine", frames),
     },
     -- A delayed card announces itself with this, on the node that holds its face.
-    start = suffix == "ll" and { ui.pop_in("", { from = 0.2 }), frames = 26 } or nil,
+    start = suffix == "ll" and {
+      ui.track("", "scale", { { 0, 0.2 }, { 16, board.SHOWCASE.scale, "backOut" } }),
+      frames = 30,
+    } or nil,
   })
 end

@@ -8,9 +8,10 @@ class ResultTest : public GameTest {
 protected:
     /// The masters that the screen reads, in round numbers.
     void logIn(const std::string& moreSql = {}) {
-        play("change_master([[UPDATE user SET exp = 100; DELETE FROM tips;"
-             "UPDATE spot_enemy SET power = 5, intel = 0, physical = 40, appearance = 0, delusion = 1 WHERE id = 0;" +
-             moreSql + "]]) game.log_in()");
+        play(
+            "change_master([[UPDATE user SET exp = 100; DELETE FROM tips;"
+            "UPDATE spot_enemy SET power = 5, intel = 0, physical = 40, appearance = 0, delusion = 1 WHERE id = 0;" +
+            moreSql + "]]) game.log_in()");
     }
 
     spotResult& open(bool win, const std::vector<int>& goods = {}, const std::vector<int>& charas = {}) {
@@ -34,8 +35,9 @@ protected:
 TEST_F(ResultTest, AWinCountsEverythingUpAndPutsCharactersAfterGoods) {
     logIn();
     const spotResult& screen = open(true, {1, 2}, {40});
-    play("sounds() wait(6) local levels = 0 for _, se in ipairs(sounds()) do "
-         "  if se == '52' then levels = levels + 1 end end assert(levels == 2, levels)");
+    play(
+        "sounds() wait(6) local levels = 0 for _, se in ipairs(sounds()) do "
+        "  if se == '52' then levels = levels + 1 end end assert(levels == 2, levels)");
     expectTexts({{"bg_coin/coin", "300"},
                  {"get_exp", "130"},
                  {"exp_head/level", "3"},
@@ -50,9 +52,10 @@ TEST_F(ResultTest, AWinCountsEverythingUpAndPutsCharactersAfterGoods) {
     }
     EXPECT_EQ(screen.at("goods/chara/button_2/button/button/icon").color(), engine::kBlack);
 
-    play("tap('chara/button_2/button/button') wait(1) assert(not visible('キャラ詳細'))"
-         "hold('chara/button_2/button/button', 0.6) wait_for('キャラ詳細') game.choose('閉じる') wait_gone('キャラ詳細')"
-         "tap('goods/button_1/button/button') wait_for('グッズ詳細')");
+    play(
+        "tap('chara/button_2/button/button') wait(1) assert(not visible('キャラ詳細'))"
+        "hold('chara/button_2/button/button', 0.6) wait_for('キャラ詳細') game.choose('閉じる') wait_gone('キャラ詳細')"
+        "tap('goods/button_1/button/button') wait_for('グッズ詳細')");
 }
 
 TEST_F(ResultTest, ALossCountsNothing) {
