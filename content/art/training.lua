@@ -25,7 +25,7 @@ local PARAMS = {
 }
 for index, param in pairs(PARAMS) do
   local name, emoji, color = table.unpack(param)
-  for prefix, ground in pairs { tmenu = palette.cream, upmenu = "#fff3b8" } do
+  for prefix, ground in pairs { tmenu = palette.cream, upmenu = "#fff3b8", inmenu = palette.night } do
     picture(prefix .. "_" .. index, 120, 72, {
       art.clip(art.plate(120, 72, 14), { art.fill(120, 72, ground), art.rect(0, 0, 120, 30, 0, flat(color)) }),
       art.rect(2, 2, 116, 68, 12, {}), art.emoji(emoji, 30, 17, 22), art.text(name, 70, 16, 19),

@@ -6,12 +6,14 @@ local ROW = { card_cells.STEP * 5, 184 }
 
 ui.layout("CardLine.csb", ui.root { size = ROW, card_cells.row({ ROW[1] / 2, 84 }, true) })
 
-ui.layout("CardListPopup.csb", ui.screen {
-  ui.backdrop { style = "violet" },
-  ui.banner { "header", width = 560, y = 1076 },
-  ui.text { text = "カードをタップすると詳しく見られます", size = 22, color = palette.white, left = 24, y = 1000 },
-  cells.grid { top = 956, bottom = 40 },
-})
+for _, file in ipairs { "CardListPopup.csb", "TraningCardListPopup.csb" } do
+  ui.layout(file, ui.screen {
+    ui.backdrop { style = "violet" },
+    ui.banner { "header", width = 560, y = 1076 },
+    ui.text { text = "カードをタップすると詳しく見られます", size = 22, color = palette.white, left = 24, y = 1000 },
+    cells.grid { top = 956, bottom = 40 },
+  })
+end
 
 local LARGE = card_face.SIZES.ll
 

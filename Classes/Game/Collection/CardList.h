@@ -22,6 +22,7 @@ public:
 
 protected:
     void loadList();
+    void change();
     virtual std::string getCsdName() const { return "CardListPopup.csb"; }
     virtual int masterId() const;
     virtual bool isEquipped(int index) const;
@@ -34,7 +35,6 @@ protected:
     std::vector<int> m_cardIds;
 
 private:
-    void change();
     void toggleEquip(int index, Popup& cardPopup);
 };
 
