@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Game/Training/TraningEvent.h"
 #include "Game/Training/TraningGrowth.h"
 #include "Game/Training/TraningMessages.h"
 #include "Game/Training/TraningParam.h"
@@ -32,9 +33,6 @@ public:
     void kegaCheck();
 
 private:
-    /// The three announcements of an event.
-    enum class EventNews { Cleared = 0, Failed = 1, Started = 2 };
-
     /// A node of the room's layout, "TraningHead.csb".
     template <class T = Node>
     T& part(std::string_view path) const {

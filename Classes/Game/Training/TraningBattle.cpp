@@ -43,7 +43,8 @@ void TraningBattle::traningResult() {
         nextStep(BattleMode::Result);
     };
     nextStep(BattleMode::Waiting);
-    sendScript(*this, "out_result.js", RequestJson().addList(goodsIds), granted, [this](int) { nextStep(BattleMode::Result); });
+    sendScript(*this, "out_result.js", RequestJson().addList(goodsIds), granted,
+               [this](int) { nextStep(BattleMode::Result); });
 }
 
 void TraningBattle::ResultMain() {

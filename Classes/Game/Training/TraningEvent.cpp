@@ -50,7 +50,8 @@ void TraningEvent::addLine(const UserCharaData& chara, int eventId) {
     line.setName("line");
     describeEvent(line, eventId, chara.objectId);
     const int due = chara.getEvent(eventId);
-    line.at<Text>("turn").setString(due == UserCharaData::kEventNoDeadline ? "無期限" : sret("%d週", due - chara.getTraningTurn()));
+    line.at<Text>("turn").setString(
+        due == UserCharaData::kEventNoDeadline ? "無期限" : sret("%d週", due - chara.getTraningTurn()));
 
     const int story = convertInteger(masterRow("traning_event", eventId), "story");
     auto& replay = line.at<Button>("story_button");

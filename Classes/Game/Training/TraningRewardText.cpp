@@ -11,7 +11,8 @@ constexpr Color kGainColor{255, 230, 46};
 
 void showRewards(Text& label, const Row& row, const char* plus, const char* separator) {
     std::string text;
-    for (const int goodsId : convertIntegerList(row, "e_d")) text += convertString(masterRow("goods", goodsId), "name") + "\n";
+    for (const int goodsId : convertIntegerList(row, "e_d"))
+        text += convertString(masterRow("goods", goodsId), "name") + "\n";
 
     std::vector<std::string> gains;
     const ParamValues values = paramColumns(row);

@@ -3,7 +3,10 @@
 #include "Game/Collection/TraningGoodsList.h"
 #include "Game/GameManager.h"
 #include "Game/Training/Traning.h"
+#include "Game/Training/TraningLevelup.h"
+#include "Game/Training/TraningOut.h"
 #include "Game/Training/TraningRules.h"
+#include "Game/Training/TraningSkillup.h"
 #include "System/MasterData.h"
 
 TraningResultCallback Traning::resultReceiver(std::string caption, int stepId) {
@@ -14,13 +17,31 @@ TraningResultCallback Traning::resultReceiver(std::string caption, int stepId) {
     });
 }
 
-void Traning::openAbilityUp() {}
+void Traning::openAbilityUp() {
+    auto& screen = game().openFading<TraningSkillup>("能力UP");
+    screen.Setting(m_param.charaId);
+    screen.resultCallback = resultReceiver("能力上昇", kStepAbilityUp);
+}
 
-void Traning::openMenuLevelUp() {}
+void Traning::openMenuLevelUp() {
+    auto& screen = game().openFading<TraningLevelup>("特訓の強化");
+    screen.Setting(m_param.charaId);
+    screen.resultCallback = resultReceiver("特訓の強化", kStepMenuLevelUp);
+}
 
-void Traning::openOutings() {}
+void Traning::openOutings() {
+    auto& screen = game().openFading<TraningOut>("外出先");
+    screen.Setting(m_param.charaId);
+    screen.costCallback = guarded([this](int outId) {
+        const int cost = convertInteger(masterRow("traning_out", outId), "cost");
+        if (cost > 0) growth().costUse(cost);
+    });
+    screen.resultCallback = resultReceiver("外出", kStepOuting);
+}
 
-void Traning::openEventList() {}
+void Traning::openEventList() {
+    game().openFading<TraningEvent>("イベント").Setting(m_param.charaId);
+}
 
 void Traning::openCards() {
     CardList::open(m_param.charaId);
@@ -56,6 +77,6 @@ void Traning::goodsUseConfirm(const std::string& objectId, Node& goodsList) {
                    "キャンセル", "使用する", cancel, dialog.handlerFor({.action = use}));
 }
 
-void Traning::eventUICreate(EventNews, int, Callback onEnd) {
-    onEnd();
+void Traning::eventUICreate(EventNews news, int eventId, Callback onEnd) {
+    game().openDialog<TraningEventStart>().Setting(m_param.charaId, news, eventId, std::move(onEnd));
 }

@@ -13,7 +13,8 @@ void setAvailable(Widget& button, bool available) {
 }
 
 void showParams(const Node& holder, const ParamValues& values) {
-    for (std::size_t k = 0; k < values.size(); ++k) holder.at<Text>(sret("param_%d", k)).setString(sret("%d", values[k]));
+    for (std::size_t k = 0; k < values.size(); ++k)
+        holder.at<Text>(sret("param_%d", k)).setString(sret("%d", values[k]));
 }
 
 void showChange(const Node& holder, const std::string& name, int before, int after, bool rises) {
@@ -106,9 +107,9 @@ void TraningUpgrade::showRows() {
 TouchHandler TraningUpgrade::confirmation(Popup& dialog, TraningResultData result) {
     std::ranges::transform(m_paramCost, result.paramDelta.begin(), std::negate());
     const TouchHandler confirm = dialog.handlerFor({.action = guarded([this, result] {
-        if (resultCallback) resultCallback(result);
-        close();
-    })});
+                                                        if (resultCallback) resultCallback(result);
+                                                        close();
+                                                    })});
     return [confirm](Widget& button, const Touch& touch) {
         if (touch.phase == TouchPhase::Began) playSe(Se::Decide);
         confirm(button, touch);
