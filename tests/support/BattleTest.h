@@ -40,7 +40,8 @@ public:
     /// Makes the side's decision in a hand phase.
     using Player = std::function<void(TestBattle&, int side)>;
     static Player computer(AiType type = AiType::Create);
-    /// Repeats those decisions, of both sides, in order.
+    /// Repeats those decisions, of both sides, in order. The computer's own give another battle, because it draws a
+    /// shared number for each.
     static Player replaying(std::vector<Decision> decisions);
 
     void decide(int side, Decision decision);

@@ -2,7 +2,7 @@
 local battle, expect, game, story = require("battle"), require("expect"), require("game"), require("story")
 
 local function last_of(list)
-  return tonumber(tostring(list):match("(%d+)$"))
+  return tonumber(list:match("(%d+)$"))
 end
 
 local function last_team(spot)
@@ -50,7 +50,7 @@ shot("boss")
 assert(battle.play_to_result())
 battle.leave_result()
 story.read()
-expect_reports { { kind = 1, value = stage.next_open } }
+expect_reports { { kind = 1, value = tonumber(stage.next_open) } }
 
 start(0, true)
 battle.wait_turn()
@@ -60,6 +60,6 @@ tap_when_ready("auto/button")
 tap_when_ready("menu/close_button")
 expect.visible("menu/auto")
 battle.tap_outcome()
-expect.contains(requests("spot_result.js")[4].param, '"is_clear":1')
+expect.equal(requests("spot_result.js")[4].param.is_clear, 1, "is_clear")
 battle.leave_result()
 expect_reports {}

@@ -23,7 +23,7 @@ shot("knockout")
 leave_lost_battle()
 
 fixture("stage_battle", { stage = 0, spot = 0, enemy = 1, hp = 99999 })
-battle.wait_turn()
+wait_for("cond/cond")
 expect.contains(text("cond/cond"), "2")
 assert(not battle.play(battle.end_turn))
 expect.equal(battle.state().turn, 2, "the turn")

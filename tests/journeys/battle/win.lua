@@ -2,6 +2,7 @@
 local battle, expect, game = require("battle"), require("expect"), require("game")
 
 local PUNCH, PUNCH_COST = 0, 30
+local EIGHT_PUNCHES = { 0, 0, 0, 0, 0, 0, 0, 0 }
 local HUD_COST = "left_head/cost_num"
 
 change_master("UPDATE spot_enemy SET e_d = '0,40,41', e_dp = '100,0', e_c = '5', e_cp = '100' WHERE id = 0")
@@ -9,9 +10,9 @@ local team = master_query("SELECT * FROM spot_enemy WHERE id = 0")[1]
 game.log_in()
 local before = game.account()
 
-fixture("stage_battle", { stage = 0, spot = 0, enemy = 0, enemy_hp = 900, cards = { 0, 0, 0, 0, 0, 0, 0, 0 } })
+fixture("stage_battle", { stage = 0, spot = 0, enemy = 0, hp = 9000, enemy_hp = 400, cards = EIGHT_PUNCHES })
+wait_for { path = "cond/cond", text = "相手チームのHPを0にする" }
 expect.equal(battle.wait_turn().hand, { PUNCH, PUNCH, PUNCH, PUNCH, PUNCH }, "the hand")
-expect.text("cond/cond", "相手チームのHPを0にする")
 expect.text("left_bg/stock_num", "3")
 wait(1)
 shot("hand")
@@ -42,7 +43,7 @@ wait_for("force_anime/damage")
 shot("hit")
 local state = battle.wait_turn()
 expect.equal(state.cost, 80 - PUNCH_COST, "the action points")
-assert(state.enemy_hp < 900, "the punch did no damage")
+assert(state.enemy_hp < 400, "the punch did no damage")
 
 -- With 20 points left a discard is just possible; with none, both flicks only explain themselves.
 battle.flick_up(2)
@@ -85,16 +86,16 @@ wait_for("menu/go_button")
 wait(8)
 shot("result")
 expect.text("bg_info/info", team.name .. "に勝利した!")
-expect.text("bg_coin/coin", tostring(team.coin))
+expect.text("bg_coin/coin", team.coin)
 expect.equal(#requests("spot_result.js"), 1, "the number of reports")
 
-expect.equal(game.account().coins - before.coins, team.coin, "the coins won")
+expect.equal(game.account().coins - before.coins, tonumber(team.coin), "the coins won")
 assert(game.account().experience > before.experience or game.account().level > before.level, "no experience")
 expect.equal(server_query("SELECT master_id FROM goods"), { { master_id = 0 } }, "the goods")
 expect.equal(server_query("SELECT master_id FROM charas ORDER BY id DESC LIMIT 1")[1].master_id, 5, "the newcomer")
 expect.equal(server_query("SELECT stage, spot, enemy FROM stages"), { { stage = 0, spot = 0, enemy = 0 } })
 local hero = server_query("SELECT object_id FROM charas WHERE master_id = 0")[1].object_id
-expect.equal(store("chara_" .. hero .. "_power"), team.power, "the hero's power")
+expect.equal(store("chara_" .. hero .. "_power"), tonumber(team.power), "the hero's power")
 
 battle.leave_result()
 wait_for("footer/menu_1")
