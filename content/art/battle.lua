@@ -21,7 +21,8 @@ local DECK_COLORS = { [0] = palette.violet, palette.sky, palette.pink, palette.g
 local function tray(row, color)
   local height = row.radius * 2 + 12
   local left = math.min(board.place(row, 0), (board.place(row, 6))) - height / 2 - 6
-  local style = { fill = palette.mix(palette.night, color, 0.22), stroke = palette.mix(palette.night, color, 0.7), width = 3 }
+  local style = { fill = palette.mix(palette.night, color, 0.22),
+    stroke = palette.mix(palette.night, color, 0.7), width = 3 }
   return art.join {
     art.rect(left, 50 - height / 2, 640 - 2 * left, height, height, style),
     art.each(0, 6, function(slot)
@@ -32,12 +33,14 @@ end
 
 for side = 0, 1 do
   for deck_type, color in pairs(DECK_COLORS) do
-    bake.picture(("ui/battle_frame_%d_%d.png"):format(side, deck_type), 640, 100, tray(board.SIDES[side].capsules, color))
+    bake.picture(("ui/battle_frame_%d_%d.png"):format(side, deck_type), 640, 100,
+      tray(board.SIDES[side].capsules, color))
   end
 end
 
 local function barrier(frame)
-  local rim = art.radial(palette.alpha(palette.sky, 0), palette.alpha(palette.sky, 0.1), palette.alpha(palette.sky, 0.8))
+  local rim = art.radial(palette.alpha(palette.sky, 0), palette.alpha(palette.sky, 0.1),
+    palette.alpha(palette.sky, 0.8))
   return art.join {
     art.circle(150, 150, 142, { fill = rim, stroke = palette.pale_sky, width = 5 }),
     art.group { x = 150, y = 150, rotate = frame * 6,

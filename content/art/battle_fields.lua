@@ -12,7 +12,8 @@ local function stars()
 end
 
 local function sky(time)
-  return { art.sky(W, GROUND + 20, time), time == "night" and stars() or { art.cloud(110, 120, 120), art.cloud(520, 110, 100) } }
+  local clouds = { art.cloud(110, 120, 120), art.cloud(520, 110, 100) }
+  return { art.sky(W, GROUND + 20, time), time == "night" and stars() or clouds }
 end
 
 local function wall(top, bottom)
@@ -54,7 +55,8 @@ end
 
 local function lamps()
   return along(4, function()
-    return { art.glow(0, -140, 64, palette.sun, 0.8), art.line(0, 4, 0, -130, palette.ink, 6), art.circle(0, -140, 13, "#fff3c4") }
+    return { art.glow(0, -140, 64, palette.sun, 0.8), art.line(0, 4, 0, -130, palette.ink, 6),
+      art.circle(0, -140, 13, "#fff3c4") }
   end)
 end
 
@@ -85,7 +87,8 @@ local fields = {
       return {
         art.glow(0, -90, 90, BRIGHT[i % 4 + 1], 0.6), art.rect(-46, -150, 92, 154, 10, BRIGHT[i % 4 + 1]),
         art.rect(-34, -126, 68, 62, 6, palette.night), art.emoji(({ "👾", "🏎️", "🥁", "🐉", "🧸" })[i + 1], 0, -95, 44),
-        art.rect(-52, -54, 104, 20, 6, palette.cream), art.circle(-22, -58, 7, palette.red), art.circle(20, -46, 4, palette.sun),
+        art.rect(-52, -54, 104, 20, 6, palette.cream),
+        art.circle(-22, -58, 7, palette.red), art.circle(20, -46, 4, palette.sun),
       }
     end),
   },
@@ -94,9 +97,11 @@ local fields = {
     sky(), art.skyline(W, GROUND, 240, 8), paving("#b5b1cc"),
     art.each(-3, 3, function(i)
       local x = 320 + i * 84
-      return art.polygon({ x - 22, 310, x + 22, 310, x + 28 + i * 22, 400, x - 28 + i * 22, 400 }, flat(palette.white, 0.5))
+      return art.polygon({ x - 22, 310, x + 22, 310, x + 28 + i * 22, 400, x - 28 + i * 22, 400 },
+        flat(palette.white, 0.5))
     end),
-    sign("ゲーム", 100, 170, palette.sky, -4), sign("ホビー", 320, 150, palette.orange, 3), sign("アイドル", 540, 176, palette.pink, 5),
+    sign("ゲーム", 100, 170, palette.sky, -4), sign("ホビー", 320, 150, palette.orange, 3),
+    sign("アイドル", 540, 176, palette.pink, 5),
   },
   -- A park with a fountain.
   {
@@ -109,10 +114,13 @@ local fields = {
   { sky(), dimmed(0.5, art.skyline(W, GROUND, 200, 5)), paving("#d9cfc4"), stalls { "👕", "💿", "🧣", "🪄" } },
   -- A live house.
   {
-    wall(palette.night, "#b04aa8"), art.rays(320, 190, 600, 12, palette.white, 0.08), art.glow(320, 180, 130, palette.pink),
+    wall(palette.night, "#b04aa8"), art.rays(320, 190, 600, 12, palette.white, 0.08),
+    art.glow(320, 180, 130, palette.pink),
     art.star(320, 172, 66), art.floorboards(W, GROUND, H, "#9a6fd0"),
     art.emoji("🔊", 64, 224, 110), art.group { x = W, flip = true, art.emoji("🔊", 64, 224, 110) },
-    along(4, function() return art.polygon({ -10, -GROUND, 10, -GROUND, 80, 150, -80, 150 }, flat(palette.sun, 0.12)) end),
+    along(4, function()
+      return art.polygon({ -10, -GROUND, 10, -GROUND, 80, 150, -80, 150 }, flat(palette.sun, 0.12))
+    end),
   },
   -- A rooftop at dusk.
   {
@@ -141,11 +149,15 @@ local fields = {
     art.rays(320, 200, 600, 14, palette.white, 0.07), art.glow(320, 200, 220, palette.sky, 0.7), stars(),
     art.ellipse(320, 390, 400, 126, { fill = "#8f7ff0", stroke = palette.pale_sky, width = 5 }),
     art.ellipse(320, 390, 250, 74, { stroke = palette.pale_sky, width = 3, opacity = 0.5 }),
-    art.each(0, 5, function(i) return art.capsule(50 + i * 108, 210 - i * (5 - i) * 13, 20 + i % 2 * 7, BRIGHT[i % 4 + 1]) end),
+    art.each(0, 5, function(i)
+      return art.capsule(50 + i * 108, 210 - i * (5 - i) * 13, 20 + i % 2 * 7, BRIGHT[i % 4 + 1])
+    end),
   },
   -- A shopping arcade.
-  { wall("#ffe9a8", "#fff6e0"), art.rays(320, GROUND, 600, 14, palette.white, 0.5), paving("#e8c9a0"), props.bunting(50),
-    stalls { "💰", "🐟", "🍎", "🪙" } },
+  {
+    wall("#ffe9a8", "#fff6e0"), art.rays(320, GROUND, 600, 14, palette.white, 0.5), paving("#e8c9a0"),
+    props.bunting(50), stalls { "💰", "🐟", "🍎", "🪙" },
+  },
   -- An old warehouse.
   {
     wall("#6d5a78", "#a58d8a"), art.stripes(W, GROUND, 54, palette.ink, 0.12), art.floorboards(W, GROUND, H, "#b98f68"),

@@ -28,7 +28,8 @@ local function formation(side, count)
       local x, y = table.unpack(FORMATIONS[count][member + 1] or FORMATIONS[5][member + 1])
       local scale = count == 0 and member == 0 and BOSS_SCALE or MEMBER_SCALES[count]
       -- The lower on the field, the nearer.
-      return ui.group { "pos_" .. member, at = { side == 0 and x or ui.WIDTH - x, y - lift }, scale = scale, z = 1000 - y }
+      return ui.group { "pos_" .. member, at = { side == 0 and x or ui.WIDTH - x, y - lift },
+        scale = scale, z = 1000 - y }
     end),
   }
 end

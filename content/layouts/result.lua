@@ -11,7 +11,8 @@ local function row(name, height, spec)
 end
 
 local function caption(text, emoji, y)
-  return { ui.icon { emoji = emoji, size = 42, left = 22, y = y }, ui.text { text = text, size = 26, left = 74, y = y } }
+  return { ui.icon { emoji = emoji, size = 42, left = 22, y = y },
+    ui.text { text = text, size = 26, left = 74, y = y } }
 end
 
 local function amount(name, y)
@@ -85,7 +86,8 @@ ui.layout("Result.csb", ui.screen {
   ui.group { "outcome", y = 924, size = { 400, 120 },
     ui.group { "won", visible = false,
       ui.rays { "rays", size = 560, opacity = 130 },
-      ui.sprite { svg = heading("WIN!", art.gradient(palette.white, palette.sun, palette.orange)), size = { 400, 120 } },
+      ui.sprite { svg = heading("WIN!", art.gradient(palette.white, palette.sun, palette.orange)),
+        size = { 400, 120 } },
     },
     ui.sprite { "lost", svg = heading("LOSE", art.gradient(palette.white, palette.pale_sky)), size = { 400, 120 },
       visible = false },

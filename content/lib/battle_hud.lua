@@ -67,7 +67,8 @@ local function gauges(side)
   local name, color = side == 0 and "left" or "right", board.SIDES[side].color
   local at, size = { from_edge(side, 114), BAR_Y }, { 204, 88 }
   local function frame(width, height)
-    return art.rect(2, 2, width - 4, height - 4, 16, { fill = palette.darken(palette.deep_violet, 0.55), stroke = color, width = 3 })
+    return art.rect(2, 2, width - 4, height - 4, 16,
+      { fill = palette.darken(palette.deep_violet, 0.55), stroke = color, width = 3 })
   end
   return {
     ui.image { name, svg = frame, at = at, size = size },

@@ -10,7 +10,8 @@ card_face.ELEMENT_COLORS = { [0] = "#ff4f63", "#00a0e9", "#ff9f00", "#92d700", p
 --- `icon` is the side of the card's picture, and `icon_y`, `name_y` and `cost_y` are heights from the bottom edge.
 card_face.SIZES = {
   m = { width = 98, height = 128, icon = 64, icon_y = 85, name = 16, name_y = 40, cost = 15, cost_y = 17, badge = 15 },
-  l = { width = 108, height = 156, icon = 80, icon_y = 103, name = 18, name_y = 48, cost = 18, cost_y = 20, badge = 17 },
+  l = { width = 108, height = 156, icon = 80, icon_y = 103, name = 18, name_y = 48, cost = 18, cost_y = 20,
+    badge = 17 },
   ll = { width = 400, height = 560, icon = 204, icon_y = 360, name = 38, name_y = 498, cost = 30, cost_y = 40,
     badge = 40 },
 }
@@ -51,7 +52,8 @@ end
 function card_face.back(suffix)
   local w, h = card_face.SIZES[suffix].width, card_face.SIZES[suffix].height
   return art.join {
-    art.rect(1.5 - w / 2, 1.5 - h / 2, w - 3, h - 3, 11, { fill = art.gradient(palette.violet, palette.deep_violet), width = 3 }),
+    art.rect(1.5 - w / 2, 1.5 - h / 2, w - 3, h - 3, 11,
+      { fill = art.gradient(palette.violet, palette.deep_violet), width = 3 }),
     art.rect(9 - w / 2, 9 - h / 2, w - 18, h - 18, 6, { stroke = palette.sun, width = 2 }),
     art.burst(0, 0, w * 0.38, w * 0.29, 12, art.flat(palette.white, 0.22)),
     art.capsule(0, 0, w * 0.22, palette.pink),

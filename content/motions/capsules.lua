@@ -17,7 +17,8 @@ local function ring(from, to, color)
 end
 
 local function sparks(at, color)
-  return motion.burst("spark", { picture = "sparkle", at = at, life = 8, count = 5, radius = 66, scale = 0.4, color = color })
+  return motion.burst("spark", { picture = "sparkle", at = at, life = 8, count = 5, radius = 66,
+    scale = 0.4, color = color })
 end
 
 -- Two arrows that pass the capsule, upwards for 1 and downwards for -1.
@@ -64,8 +65,10 @@ for _, side in ipairs { board.SIDES[0], board.SIDES[1] } do
   add("flying", "flying_0", 8, {
     y = tween(0, 0, 7, hover, "back"), scale = tween(0, 1, 7, 1.15, "back"), halo(tween(0, 0, 7, 1)),
   }, ring(0, 7, palette.sun))
-  add("flying", "flying_1", 20, { y = motion.swing(hover, hover + 5, 20), scale = 1.15, halo(motion.swing(1, 0.6, 20)) })
-  add("flying", "flying_3", 9, { scale = tween(0, 1.15, 4, 0, "in") }, { ring(0, 8, palette.sun), sparks(0, palette.sun) })
+  add("flying", "flying_1", 20,
+    { y = motion.swing(hover, hover + 5, 20), scale = 1.15, halo(motion.swing(1, 0.6, 20)) })
+  add("flying", "flying_3", 9, { scale = tween(0, 1.15, 4, 0, "in") },
+    { ring(0, 8, palette.sun), sparks(0, palette.sun) })
 end
 
 pack:bake()

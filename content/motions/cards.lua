@@ -64,7 +64,8 @@ local function use(side, slot, x, y)
   return last, {
     part("rays", {
       picture = "rays", x = SHOWCASE.x, y = SHOWCASE.y, color = palette.lighten(side.color, 0.5), additive = true,
-      scale = tween(turn, 0.6, shown, 1.3, "out"), rotation = tween(0, 0, last, last), opacity = motion.fade(turn, last),
+      scale = tween(turn, 0.6, shown, 1.3, "out"), rotation = tween(0, 0, last, last),
+      opacity = motion.fade(turn, last),
     }),
     part("card", {
       x = tween(0, x, shown, SHOWCASE.x, "out"), y = tween(0, y, shown, SHOWCASE.y, "out"),
