@@ -148,7 +148,7 @@ steps[19] = { frames = 160, at = { 220, 76 }, icon = { 420, 150, 1.35 },
   track("blast", "scale", { { 0, 0 }, { 94, 0 }, { 106, 1, "backOut" }, { 136, 1.08 }, { 148, 0, "in" } }),
 }
 
-steps[6] = { frames = 170, at = { 280, 96 }, icon = { 520, 110, 0.7 },
+steps[6] = { frames = 170, at = { 256, 84 }, icon = { 520, 110, 0.7 },
   cues { 0, "an_sleep_loop", 0, "bm_stop", 16, "se_16", 112, "se_45", 120, "an_shock_loop", 120, "ju",
     140, "an_joy_loop", 140, "fc_すっきり！" },
   track("night", "opacity", { { 0, 0 }, { 20, 255 }, { 90, 255 }, { 112, 0 } }),

@@ -99,7 +99,7 @@ stage.BEHIND = {
 }
 stage.IN_FRONT = {
   [0] = { emoji("sweat_0", "💦", 410, 250, 48), emoji("sweat_1", "💦", 190, 250, 48) },
-  [6] = { drawn("quilt", 352, 112, 194, 108, QUILT), ui.rect { "night", fill = "#17124090" },
+  [6] = { drawn("quilt", 336, 112, 194, 108, QUILT), ui.rect { "night", fill = "#17124090" },
     emoji("moon", "🌙", 337, 330, 72) },
   [18] = { ui.rect { "flash", fill = palette.white, opacity = 0 } },
 }

@@ -84,7 +84,7 @@ TEST_F(TraningRules, AGainIsADoublePowerTimesAFloatCutTowardsZero) {
     };
     for (const auto& [row, level, gain] : cases) {
         setRow("traning", 0, row);
-        EXPECT_THAT(traningGains(0, level), ElementsAre(gain, 0, 0, 0, 0)) << row << " at " << level;
+        EXPECT_THAT(getTraningParam(0, level), ElementsAre(gain, 0, 0, 0, 0)) << row << " at " << level;
     }
 }
 
@@ -116,7 +116,7 @@ TEST_F(TraningRules, AnEventIsEligibleWhenAllItsConditionsHold) {
     chara.setEventClearHistory(1, true);
     for (const auto& [row, eligible] : cases) {
         setEvent(0, row);
-        EXPECT_EQ(isEventEligible(0, chara, {5, 2}), eligible) << row;
+        EXPECT_EQ(isEventCheck(0, chara, {5, 2}), eligible) << row;
     }
 }
 
@@ -124,7 +124,7 @@ TEST_F(TraningRules, AnEventComesAgainOnlyIfItsRowAllows) {
     setEvent(0, "history_check = 0");
     setEvent(1, "history_check = 1");
     setEvent(2, "history_check = 1, history_clear_check = 1");
-    const auto eligible = [this](int id) { return isEventEligible(id, chara, {}); };
+    const auto eligible = [this](int id) { return isEventCheck(id, chara, {}); };
 
     for (const int id : {0, 1, 2}) chara.addEvent(id);
     EXPECT_THAT((std::array{eligible(0), eligible(1), eligible(2)}), ElementsAre(false, true, true));

@@ -169,7 +169,7 @@ void Traning::traningSelect(int slot, bool force) {
     showMenuCaption();
 
     hideGainBadges();
-    const ParamValues gains = traningGains(m_param.traningId, level);
+    const ParamValues gains = getTraningParam(m_param.traningId, level);
     for (int i = 0; i < UserCharaData::kParamCount; ++i) {
         if (gains[i] <= 0) continue;
         Node& badge = gainBadge(i);

@@ -83,7 +83,7 @@ bool endsWithItsStory(int eventId) {
     return type == EventType::Story || type == EventType::ChoiceStory;
 }
 
-bool isEventEligible(int eventId, const UserCharaData& chara, LastTraning last) {
+bool isEventCheck(int eventId, const UserCharaData& chara, LastTraning last) {
     const Row& event = masterRow("traning_event", eventId);
     const int sex = convertInteger(event, "sex");
     if (sex != kAny && sex != convertInteger(masterRow("chara", chara.masterId), "sex")) return false;
@@ -97,7 +97,7 @@ bool isEventEligible(int eventId, const UserCharaData& chara, LastTraning last) 
 std::optional<int> rollNewEvent(const UserCharaData& chara, LastTraning last) {
     std::vector<int> candidates;
     for (const auto& [id, event] : masterTable("traning_event")) {
-        if (chara.getEvent(id) >= chara.getTraningTurn() || !isEventEligible(id, chara, last)) continue;
+        if (chara.getEvent(id) >= chara.getTraningTurn() || !isEventCheck(id, chara, last)) continue;
         if (eventType(id) == EventType::Level) {
             candidates.push_back(id);
             break;

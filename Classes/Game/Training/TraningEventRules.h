@@ -28,7 +28,7 @@ struct LastTraning {
 };
 
 /// Whether the event's conditions hold for the character in its current turn. The tutorials are the caller's concern.
-bool isEventEligible(int eventId, const UserCharaData& chara, LastTraning last);
+bool isEventCheck(int eventId, const UserCharaData& chara, LastTraning last);
 /// Rolls the event that starts in the character's current turn, if one does.
 std::optional<int> rollNewEvent(const UserCharaData& chara, LastTraning last);
 

@@ -16,7 +16,7 @@ const std::string& nameOf(const char* table, int id) {
 
 void TraningGrowth::train(int traningId, int traningLv) {
     if (const int cost = convertInteger(masterRow("traning", traningId), "cost"); cost != 0) costUse(cost);
-    paramUp(traningGains(traningId, traningLv));
+    paramUp(getTraningParam(traningId, traningLv));
 }
 
 void TraningGrowth::useGoods(int goodsId) {

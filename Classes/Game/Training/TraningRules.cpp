@@ -25,7 +25,7 @@ std::vector<int> traningMenus(int masterId) {
     return menus;
 }
 
-ParamValues traningGains(int traningId, int traningLv) {
+ParamValues getTraningParam(int traningId, int traningLv) {
     const Row& menu = masterRow("traning", traningId);
     // The power is taken in double and the product in float; other widths would round some gains differently.
     const double growth = convertFloat(menu, "lv_up_param");

@@ -46,4 +46,4 @@ ParamValues paramColumns(const Row& row, std::string_view suffix = {});
 std::vector<int> traningMenus(int masterId);
 
 /// What one step of the menu adds to each parameter at that special-training level.
-ParamValues traningGains(int traningId, int traningLv);
+ParamValues getTraningParam(int traningId, int traningLv);

@@ -167,7 +167,7 @@ void Traning::tapExecAfter() {
 void Traning::showGains() {
     part("tap_head").setVisible(false);
     hideGainBadges();
-    const ParamValues gains = traningGains(m_param.traningId, m_param.traningLv);
+    const ParamValues gains = getTraningParam(m_param.traningId, m_param.traningLv);
     bool anyGain = false;
     for (int i = 0; i < UserCharaData::kParamCount; ++i) {
         if (gains[i] == 0) continue;
