@@ -114,7 +114,7 @@ TEST_F(EffectsTest, ActionPointsAndHpStayWithinTheirBounds) {
 
 TEST_F(EffectsTest, ABuffLastsUntilItsSidesNextTurn) {
     TestBattle& battle = startAtHand();
-    playScript(kPlayer, "setBuffDamage(b, me, 0, 0) setBuffCostMax(b, foe, 2, -40)");
+    playScript(kPlayer, "setBuffDamage(b, me, 1, 0) setBuffCostMax(b, foe, 2, -40)");
     endTurn(kPlayer);
     EXPECT_EQ(battle.getCost(kOpponent), 60);
     EXPECT_EQ(battle.getCostMax(kOpponent), 100);

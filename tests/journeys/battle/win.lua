@@ -88,6 +88,9 @@ shot("result")
 expect.text("bg_info/info", team.name .. "に勝利した!")
 expect.text("bg_coin/coin", team.coin)
 expect.equal(#requests("spot_result.js"), 1, "the number of reports")
+local sent = requests("spot_result.js")[1].param
+expect.equal({ sent.l0, sent.l1, sent.cd0, sent.c0, sent.hp_max, sent.cl0, sent.cl4, sent.is_clear },
+  { 0, nil, 5, 0, 9000, "0,0,0,0,0,0,0,0", "", 0 }, "the report")
 
 expect.equal(game.account().coins - before.coins, tonumber(team.coin), "the coins won")
 assert(game.account().experience > before.experience or game.account().level > before.level, "no experience")
