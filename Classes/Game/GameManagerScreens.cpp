@@ -4,6 +4,7 @@
 #include "Game/GameManager.h"
 #include "Game/Home/Home.h"
 #include "Game/Menu/MenuList.h"
+#include "Game/Stage/StageModeSelect.h"
 #include "Game/Title.h"
 #include "System/AdUtils.h"
 #include "System/AudioManager.h"
@@ -74,7 +75,10 @@ void GameManager::modeChangeMain() {
             showBars(true, true);
             openPage<Home>("ホーム").Setting(std::exchange(m_firstHome, false));
             break;
-        case Mode::Stage: showBars(true, true); break;
+        case Mode::Stage:
+            showBars(true, true);
+            openPage<StageModeSelect>("ヲタ活").Setting();
+            break;
         case Mode::Ota:
             showBars(true, true);
             openPage<Ota>("ヲタ").Setting();

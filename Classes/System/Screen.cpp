@@ -3,12 +3,6 @@
 #include "Game/GameManager.h"
 #include "engine/ui/ListView.h"
 
-namespace {
-
-constexpr float kRowDelay = 0.05f;
-
-}  // namespace
-
 void Screen::close() {
     game().removeNode(*this);
 }
@@ -26,11 +20,11 @@ Timeline& Screen::playMenu(const std::string& animation, Loop loop, Callback onE
     return playTimeline(menu(), m_layoutFile, animation, loop, std::move(onEnd));
 }
 
-Node& appendStaggeredRow(ListView& list, const std::string& file) {
+Node& appendStaggeredRow(ListView& list, const std::string& file, float gap) {
     Node& row = loadLayout(file);
     row.setName("line");
     playSe(Se::ListRow);
-    row.after(kRowDelay * static_cast<float>(list.itemCount()), [&row, file] { playTimeline(row, file, "start"); });
+    row.after(gap * static_cast<float>(list.itemCount()), [&row, file] { playTimeline(row, file, "start"); });
     list.appendWrapped(row);
     return row;
 }

@@ -48,5 +48,5 @@ private:
 };
 
 /// Appends a row of the layout `file` to the list and returns it for filling in. The rows of a list slide in one
-/// after another, each with its sound.
-Node& appendStaggeredRow(ListView& list, const std::string& file);
+/// after another, `gap` seconds apart, each with its sound.
+Node& appendStaggeredRow(ListView& list, const std::string& file, float gap = 0.05f);

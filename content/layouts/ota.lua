@@ -33,7 +33,10 @@ end
 ui.layout("Ota.csb", ui.screen { ui.list { "list", box = { 0, 172, ui.WIDTH, 796 }, spacing = 9, padding = 6 } })
 
 ui.layout("OtaLine.csb", ui.root { size = { WIDTH, HEIGHT },
-  ui.picture_button { "button", picture = "", inset = 0, opacity = 0, ui.image { "banner", size = { WIDTH, HEIGHT } } },
+  ui.picture_button { "button", picture = "", inset = 0, opacity = 0,
+    ui.image { "banner", size = { WIDTH, HEIGHT } },
+    ui.chip { "clear", text = "CLEAR", style = "green", width = 112, left = 18, bottom = -2, visible = false },
+  },
 }, {
   start = { ui.track("button", "x", { { 0, WIDTH }, { 14, WIDTH / 2, "out" } }),
     ui.track("button", "opacity", { { 0, 0 }, { 10, 255 } }) },

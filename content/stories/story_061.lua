@@ -1,11 +1,10 @@
--- The street is free.
+-- The golem stirs just before the fight.
 function main()
   local s = ClassBind()
-  bgm(s, "story_warm")
+  bgm(s, "story_tense")
   bg(s, 1)
-  flash(s)
-  rightMessage(s, "積みゲーゴーレム", 211, "チュートリアル……\nタノシカッタ……。")
-  rightDisible(s)
-  se(s, 47)
-  leftMessage(s, "ソウタ", 113, "そこで止まってたんだな……。\n帰ったら一本、始めてみるよ。")
+  rightMessage(s, "積みゲーゴーレム", 211, "マタ……セールガ……キタ……。")
+  shake(s)
+  leftMessage(s, "ソウタ", 112, "ひと回り大きくなった！？")
+  centerMessage(s, "ナビ子", 121, "カートに入れる前に倒しましょう！")
 end

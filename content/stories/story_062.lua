@@ -1,6 +1,15 @@
--- A ticket points to the next target.
+-- The street is free. A ticket points to the next target.
 function main()
   local s = ClassBind()
+  bgm(s, "story_warm")
+  bg(s, 1)
+  flash(s)
+  rightMessage(s, "積みゲーゴーレム", 211, "チュートリアル……\nタノシカッタ……。")
+  rightDisible(s)
+  se(s, 47)
+  leftMessage(s, "ソウタ", 113, "そこで止まってたんだな……。\n帰ったら一本、始めてみるよ。")
+  leftDisible(s)
+
   bgm(s, "story_warm")
   bg(s, 5)
   rightMessage(s, "ナビ子", 120, "街に灯りが戻りましたね。\nあちこちで早口が聞こえます。")

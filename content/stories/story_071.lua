@@ -1,17 +1,10 @@
--- The brightest capsule opens.
+-- The flames rise just before the fight.
 function main()
   local s = ClassBind()
-  stopBgm(s)
+  bgm(s, "story_tense")
   bg(s, 7)
-  flash(s)
-  se(s, 46)
-  bgm(s, "story_warm")
-  rightMessage(s, "ヒナ", 102, "……あれ？　わたし、歌いたい。\n今すぐ、すっごく歌いたい！")
-  voice(s, 2)
-  rightMessage(s, "ヒナ", 102, "ありがとう！　いつも三列目の\n右はしで跳んでる人だよね？")
-  se(s, 43)
-  leftMessage(s, "ソウタ", 115, "に、認知されてた……。")
-  leftMove(s, 0, -400, 0.5)
-  rightMessage(s, "ナビ子", 122, "ソウタさん！？\nソウルが抜けてます！")
-  leftDisible(s)
+  rightMessage(s, "炎上だるま", 213, "さあ、何か言ってみろ。\n一行だけ切り取って燃やしてやる。")
+  leftMessage(s, "ソウタ", 111, "推しが、今日も、尊い！")
+  se(s, 26)
+  rightMessage(s, "炎上だるま", 213, "くっ、燃やすところがない！")
 end

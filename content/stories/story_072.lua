@@ -1,6 +1,20 @@
--- The concert, and an invitation.
+-- The brightest capsule opens. The concert, and an invitation.
 function main()
   local s = ClassBind()
+  stopBgm(s)
+  bg(s, 7)
+  flash(s)
+  se(s, 46)
+  bgm(s, "story_warm")
+  rightMessage(s, "ヒナ", 102, "……あれ？　わたし、歌いたい。\n今すぐ、すっごく歌いたい！")
+  voice(s, 2)
+  rightMessage(s, "ヒナ", 102, "ありがとう！　いつも三列目の\n右はしで跳んでる人だよね？")
+  se(s, 43)
+  leftMessage(s, "ソウタ", 115, "に、認知されてた……。")
+  leftMove(s, 0, -400, 0.5)
+  rightMessage(s, "ナビ子", 122, "ソウタさん！？\nソウルが抜けてます！")
+  leftDisible(s)
+
   bgm(s, "story_warm")
   allbg(s, 4, 255, 255, 255)
   se(s, 29)

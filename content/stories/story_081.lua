@@ -1,18 +1,8 @@
--- The great capsule breaks.
+-- The last words before the last fight.
 function main()
   local s = ClassBind()
-  stopBgm(s)
+  bgm(s, "story_tense")
   bg(s, 8)
-  flash(s)
-  se(s, 21)
-  shake(s)
-  bgm(s, "story_warm")
-  rightMessage(s, "黒幕ムシュミ", 217, "……最初の町の音楽がな、\nとても、良かったんだ。")
-  leftMessage(s, "ソウタ", 110, "うん。")
-  rightMessage(s, "黒幕ムシュミ", 217, "第三章の演出はいま思えば伏線で\nそもそも開発陣の前作からして")
-  centerMessage(s, "ナビ子", 120, "早口です！　ソウルが戻りました！")
-  centerBlack(s)
-  leftBlack(s)
-  rightBlack(s)
-  flash(s)
+  rightMessage(s, "黒幕ムシュミ", 217, "ここまで来たか。\n言っておくが、わたしは強いぞ。\n十年、毎日ログインしたからな。")
+  leftMessage(s, "ソウタ", 111, "その手が覚えてるなら、大丈夫だ。\nみんな、行くぞ！")
 end

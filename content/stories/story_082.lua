@@ -1,6 +1,21 @@
--- The ending.
+-- The great capsule breaks. The ending.
 function main()
   local s = ClassBind()
+  stopBgm(s)
+  bg(s, 8)
+  flash(s)
+  se(s, 21)
+  shake(s)
+  bgm(s, "story_warm")
+  rightMessage(s, "黒幕ムシュミ", 217, "……最初の町の音楽がな、\nとても、良かったんだ。")
+  leftMessage(s, "ソウタ", 110, "うん。")
+  rightMessage(s, "黒幕ムシュミ", 217, "第三章の演出はいま思えば伏線で\nそもそも開発陣の前作からして")
+  centerMessage(s, "ナビ子", 120, "早口です！　ソウルが戻りました！")
+  centerBlack(s)
+  leftBlack(s)
+  rightBlack(s)
+  flash(s)
+
   bgm(s, "story_warm")
   allbg(s, 7, 255, 255, 255)
   textPoint(s, "カプセルは夕空ではじけ、\nすべての「好き」が持ち主へ帰った。", 320, 860, 3)

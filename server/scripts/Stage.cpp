@@ -1,6 +1,7 @@
 // The scripts of stages and their battles.
 #include <algorithm>
 
+#include "engine/core/Clock.h"
 #include "server/scripts/Script.h"
 
 namespace server {
@@ -37,11 +38,30 @@ void spotResult(const Call& call) {
     account.addClearedStage(stage, spot, enemy);
 }
 
+// The window is held against the server's own clock, whatever time the device reports.
+void stageStart(const Call& call) {
+    Account& account = call.account();
+    const std::int64_t now = engine::now();
+    if (now <= call.params.time("sttime") || now >= call.params.time("endtime")) refuse("開催期間外です。");
+    account.spendEnergy(call.params.integer("energy"));
+}
+
+void recoverEnergy(const Call& call) {
+    Account& account = call.account();
+    const int price = call.master.game().integer("recover_point");
+    if (call.params.integer("point") != price) refuse("必要な萌石の数が変わりました。\nログインし直してください。");
+    if (account.energy() >= account.maxEnergy()) refuse("行動力はすでに満タンです。");
+    account.spendStones(price);
+    account.refillEnergy();
+}
+
 }  // namespace
 
 std::vector<Script> stageScripts() {
     return {
         {"spot_result.js", spotResult},
+        {"stage_start.js", stageStart},
+        {"user_cost_recover.js", recoverEnergy},
     };
 }
 

@@ -52,6 +52,12 @@ void GoodsInfoMain::update(float) {
     if (const auto item = owned.find(m_objectId); item != owned.end()) main_update(item->second.masterId);
 }
 
+void GoodsInfoMaster::showAsPopup(int goodsId) {
+    auto& page = game().openFading<GoodsInfoMaster>("グッズ詳細");
+    page.Setting(goodsId, false);
+    page.at<Text>("return_button/title").setString("閉じる");
+}
+
 void GoodsInfoMaster::Setting(int goodsId, bool showAsOwned) {
     m_goodsId = goodsId;
     m_showAsOwned = showAsOwned;

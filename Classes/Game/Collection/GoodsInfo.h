@@ -39,6 +39,9 @@ private:
 /// Follows a row of "goods", and keeps the page's own header up to date.
 class GoodsInfoMaster : public GoodsInfo {
 public:
+    /// Fades the page in over whatever is on screen, as "グッズ詳細" with a "閉じる" button: for the icons of drops.
+    static void showAsPopup(int goodsId);
+
     void Setting(int goodsId, bool showAsOwned);
     void update(float seconds) override;
 
