@@ -21,9 +21,10 @@ void costRecover(Popup& offer) {
         showNotice("萌石確認", sret("萌石が%d個必要です。\n萌石が足りません。", price), {"キャンセル"});
         return;
     }
-    sendStoneScript(offer, "user_cost_recover.js",
-               RequestJson().add("now_point", AdUtils::getPoint()).add("point", price).add("lgtime", currentTime()),
-               [&offer](const Json&) { costRecoverAfter(offer); });
+    sendStoneScript(
+        offer, "user_cost_recover.js",
+        RequestJson().add("now_point", AdUtils::getPoint()).add("point", price).add("lgtime", currentTime()),
+        [&offer](const Json&) { costRecoverAfter(offer); });
 }
 
 }  // namespace
