@@ -127,11 +127,8 @@ void GoodsShop::buy(int offerId, GoodsPopup& question) {
     json.addQuoted("now_point", AdUtils::getPoint()).addQuoted("point", getPointPrice(offerId));
     json.addQuoted("coin", getCoinPrice(offerId)).add("l0", goodsOf(offerId));
 
-    const Callback report = guarded(question.guarded([this, offerId, &question] { showBought(offerId, question); }));
-    sendScript("goods_buy.js", json, [report, paidBefore = game().getUserData().userPoint](const Json&) {
-        if (const int paid = game().getUserData().userPoint; paid <= paidBefore) AdUtils::setPoint(paid);
-        report();
-    });
+    sendStoneScript(*this, "goods_buy.js", json,
+                    question.guarded([this, offerId, &question](const Json&) { showBought(offerId, question); }));
 }
 
 void GoodsShop::showBought(int offerId, GoodsPopup& question) {
