@@ -59,7 +59,8 @@ bool sendAssetOrPage(Response& response, const std::string& assetsDir, const std
     if (path.starts_with(kAssets)) return sendFile(response, assetsDir + "/download/", path.substr(kAssets.size()));
     if (!path.starts_with('/')) return false;
     const std::string site = assetsDir + "/site/";
-    return sendFile(response, site, path.substr(1) + ".html") || sendFile(response, site, path.substr(1));
+    const std::string page = path.substr(1, path.find_last_not_of('/'));
+    return sendFile(response, site, page + ".html") || sendFile(response, site, path.substr(1));
 }
 
 /// Answers all but script calls, before the library would read a body or match a pattern against a long path.

@@ -21,9 +21,9 @@ ui.layout("TraningGoodsList.csb", ui.screen {
   },
 })
 
--- The game colours the numbers yellow or dark blue, so the letters are outlined and their ground is pale.
+-- The game colours the numbers yellow or dark blue, so the ground is a middle tone and the outline thin.
 local function effect_text(inset)
-  return ui.label { "param", size = 25, inset = inset, align = "left", valign = "top", outline = 2.5 }
+  return ui.label { "param", size = 30, inset = inset, align = "left", valign = "top", outline = 1.5 }
 end
 
 local function section(name, title, box, content)
@@ -48,13 +48,13 @@ ui.layout("GoodsInfo.csb", ui.screen {
     ui.sprite { "rare", size = { 168, 48 }, left = 466 },
   },
   section("desc_head", "説明", { 16, 466, 608, 148 },
-    ui.text { "description", size = 24, inset = { 26, 28, 26, 14 }, align = "left" }),
+    ui.text { "description", size = 26, inset = { 26, 30, 26, 10 }, align = "left", valign = "top" }),
   section("traning_param", "効果", { 16, 258, 608, 186 },
-    { ui.well { style = "lilac", inset = { 14, 28, 14, 14 } }, effect_text { 28, 40, 24, 16 } }),
+    { ui.well { style = "sky", inset = { 14, 28, 14, 14 } }, effect_text { 28, 40, 24, 16 } }),
   ui.panel { "status", style = "night", box = { 224, 184, 400, 62 },
     ui.label { text = "売却価格", size = 24, left = 24 },
     ui.icon { emoji = "🪙", size = 38, left = 146 },
-    ui.text { "sell", text = "売却不可", size = 30, color = palette.sun, right = 26, width = 176 },
+    ui.text { "sell", text = "---", size = 30, color = palette.sun, right = 26, width = 176 },
   },
   ui.group { "header", bars.header() },
   ui.return_button { at = { 546, 1000 } },
@@ -64,13 +64,13 @@ ui.layout("GoodsPopup.csb", ui.screen {
   ui.dialog { size = { 580, 680 }, description = { inset = { 24, 470, 24, 128 } } },
   ui.image { "stage", svg = stage, size = { 524, 210 }, y = 750 },
   ui.sprite { "icon", size = 196, y = 753 },
-  ui.well { "traning_param", style = "lilac", size = { 524, 172 }, y = 546, effect_text { 20, 20, 16, 8 } },
+  ui.well { "traning_param", style = "sky", size = { 524, 172 }, y = 546, effect_text { 20, 20, 16, 8 } },
 })
 
 ui.layout("GoodsShop.csb", ui.screen {
   ui.backdrop { style = "sun" },
-  ui.sprite { "keeper", picture = "chara_adv101.png", size = { 256, 320 }, at = { 104, 862 } },
-  ui.banner { text = "オタメイト", left = 196, y = 1000 },
+  ui.sprite { "keeper", picture = "chara_adv101.png", size = { 240, 300 }, at = { 108, 918 } },
+  ui.title_tab { "sign", text = "オタメイト", style = "pink", size = { 248, 64 }, left = 210, top = 104 },
   ui.bubble { "greeting", text = "いらっしゃいませ！\n育成や進化のおともにどうぞ！", size = { 412, 96 }, at = { 416, 904 },
     tail = 44 },
   ui.panel { "counter", style = "orange", box = { 8, 178, 624, 652 } },

@@ -10,7 +10,8 @@ namespace {
 TEST(GoodsEffectTest, WritesEnergyAndGainsAndColoursTheirNumbers) {
     const test::GameData data(
         "CREATE TABLE goods(id, param_desc, cost, power, intel, physical, appearance, delusion);"
-        "INSERT INTO goods VALUES (0, '', 3, 2, 0, -1, 0, 7), (1, '夜用', -2, 0, 0, 0, 0, 0), (2, '', 0, 0, 0, 0, 0, 0)");
+        "INSERT INTO goods VALUES (0, '', 3, 2, 0, -1, 0, 7), (1, '夜用', -2, 0, 0, 0, 0, 0), (2, '', 0, 0, 0, 0, 0, "
+        "0)");
 
     const GoodsEffect gain = describeGoodsEffect(0);
     EXPECT_EQ(gain.text, "行動力を3回復する \n筋力 +2 妄想 +7 \n");

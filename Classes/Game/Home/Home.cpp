@@ -1,6 +1,7 @@
 #include "Game/Home/Home.h"
 
 #include "Game/GameManager.h"
+#include "Game/Menu/PresentBox.h"
 #include "Game/Records/Reward.h"
 #include "Game/Request.h"
 #include "Game/TutorialTour.h"
@@ -35,6 +36,9 @@ void Home::Setting(bool showNews) {
     loadMenu("Home.csb");
     playMenu("start");
     onRelease(at<Button>("news_button"), Se::Button, [] { showWebPage("お知らせ", "/news"); });
+    onRelease(at<Button>("present_button"), Se::Button, [this] {
+        game().openDialog<PresentBox>().Setting(guarded([this] { m_presentCount = game().getPresentBoxNum(); }));
+    });
     placeCharas();
 
     if (game().getTutorial() == kTutorialHome) {

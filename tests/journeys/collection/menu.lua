@@ -15,17 +15,21 @@ game.log_in()
 open_menu()
 shot("menu")
 
-for title, path in pairs { ["利用規約"] = "/kiyaku/", ["資金決算法に基づく表示"] = "/shikin/", ["スタッフロール"] = "/staff/" } do
+local PAGES = { { "利用規約", "/kiyaku/" }, { "資金決算法に基づく表示", "/shikin/" }, { "スタッフロール", "/staff/" } }
+for _, page in ipairs(PAGES) do
+  local title, path = table.unpack(page)
   game.choose(title)
   wait(0.5)
   expect.text("popup/menu/header/text", title)
   expect.contains(tree(), path)
   expect.hidden("ng")
+  shot("web_page")
   game.choose("閉じる")
 end
 
 game.choose("公式コミュニティ")
 wait(0.5)
+expect.contains(host_log(), "community")
 expect.hidden { text = "閉じる" }
 
 game.choose("オプション")

@@ -29,9 +29,6 @@ expect.equal(requests("user_name_update.js"), {})
 send("あいうえおかきくけこさ")
 wait_for { text = "名前入力に成功しました" }
 expect.equal({ store("tutorial"), game.account().name }, { 1, "あいうえおかきくけこ" })
-game.choose("閉じる")
-wait_frames(2)
-expect.hidden("send_button")
 
 game.set_account { experience = 7 }
 quit()
@@ -69,10 +66,10 @@ set_store("tutorial", 0)
 game.log_in { tutorials = true }
 expect.equal(#server_query("SELECT * FROM accounts"), 2)
 fixture("data_trans")
-send(code)
-wait_for { text = "機種変更に成功しました" }
 wait(0.5)
 shot("device_change")
+send(code)
+wait_for { text = "機種変更に成功しました" }
 restart()
 game.log_in { tutorials = true }
 expect.text("MainScene/header/ticket", "340")

@@ -20,7 +20,8 @@ function goods.shown()
   local ids = {}
   for line = 1, count { path = "line", within = LIST } do
     for place = 0, 4 do
-      local icon = { path = ("button_%d/button/button/icon"):format(place), within = { path = "line", index = line } }
+      local row = { path = "line", within = LIST, index = line }
+      local icon = { path = ("button_%d/button/button/icon"):format(place), within = row }
       if count(icon) > 0 then ids[#ids + 1] = tonumber(picture(icon):match("%d+")) end
     end
   end
