@@ -119,6 +119,6 @@ void TraningSkillup::decide() {
     result.hpUp = after.hp - before.hp;
 
     auto& dialog = game().openDialog<TraningPopup>();
-    game().nonFocus(at("tutorial"), kRowsStory);
+    if (m_inTutorial) game().nonFocus(at("tutorial"), kRowsStory);
     dialog.Setting(chara().masterId, before, after, confirmation(dialog, result));
 }
