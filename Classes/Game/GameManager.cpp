@@ -90,7 +90,7 @@ void GameManager::update() {
     m_frameCounter = (m_frameCounter + 1) % kFrameCycle;
     if (m_loggedIn) energy_update();
     if (Node& overlay = tutorialOverlay(); overlay.isVisible()) {
-        overlay.at("tutorial_button").setVisible(m_tutorialReplayStory != kNoStory);
+        overlay.at("tutorial_button").setVisible(hasTutorialReplay());
     }
     AudioManager::getInstance()->update();
     menuUpdate();

@@ -269,6 +269,8 @@ public:
     /// Plays over the screen that it explains; afterwards the overlay's button can replay it.
     void storyTutorialStart(int storyId, StoryEnd onEnd = {}, bool skippable = false);
     void storyTutorialReStart();
+    bool hasTutorialReplay() const { return m_tutorialReplayStory != kNoStory; }
+    void clearTutorialReplay() { m_tutorialReplayStory = kNoStory; }
 
 private:
     static constexpr int kNoStory = -1;

@@ -1,3 +1,5 @@
+#include "Game/Battle/TutorialBattle.h"
+#include "Game/Gacha/GachaTop.h"
 #include "Game/GameManager.h"
 #include "Game/Menu/NamePopup.h"
 #include "System/AdUtils.h"
@@ -16,6 +18,13 @@ Node& highlightOf(Node& holder, int number) {
     return holder.at(sret("tutorial_%d", number));
 }
 
+void startTutorialBattle() {
+    auto& battle = create<TutorialBattle>();
+    game().setBattle(battle);
+    battle.setName("チュートリアルバトル");
+    battle.Setting();
+}
+
 }  // namespace
 
 void GameManager::setTutorial(int step) {
@@ -31,7 +40,9 @@ void GameManager::addTutorial() {
 }
 
 void GameManager::tutorialMain() {
-    m_tutorialReplayStory = kNoStory;
+    clearTutorialReplay();
+    // The game was quit after the server had made the draw: the characters are there, and the stones are gone.
+    if (m_tutorialStep == kTutorialGacha && m_mode == Mode::Tutorial && !GachaTop::canPayTutorialDraw()) addTutorial();
     const int step = m_tutorialStep;
     if (step < kTutorialName || step > kTutorialFinished) return;
 
@@ -48,6 +59,7 @@ void GameManager::tutorialMain() {
         case kTutorialName: openDialog<NamePopup>().Setting(false); break;
         case kTutorialPrologue: storyStartForce(kPrologueStory, nextStep, false, false); break;
         case kTutorialMeeting: storyStartForce(kMeetingStory, nextStep, false, true); break;
+        case kTutorialBattle: startTutorialBattle(); break;
         case kTutorialHome: changeMode(Mode::Home); break;
         case kTutorialGacha: changeMode(Mode::Gacha); break;
         case kTutorialDeck: changeMode(Mode::Ota); break;

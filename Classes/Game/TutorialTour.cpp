@@ -2,13 +2,19 @@
 
 #include "Game/GameManager.h"
 
-void tutorialTour(std::vector<TourStop> stops, Callback onEnd) {
+void tutorialTour(Node& highlights, std::vector<TourStop> stops, Callback onEnd) {
     const TourStop stop = stops.front();
     stops.erase(stops.begin());
-    if (stop.focus != TourStop::kNoFocus) game().setFocus(stop.focus);
-    game().storyTutorialStart(stop.story, [=](int) {
+    if (stop.focus != TourStop::kNoFocus) game().setFocus(highlights, stop.focus);
+    game().storyTutorialStart(stop.story, highlights.guarded([&highlights, stop, stops, onEnd](int) {
         if (stops.empty()) return onEnd();
-        if (stop.focus != TourStop::kNoFocus && stop.focus != stops.front().focus) game().nonFocus(stop.focus);
-        tutorialTour(stops, onEnd);
-    });
+        if (stop.focus != TourStop::kNoFocus && stop.focus != stops.front().focus) {
+            game().nonFocus(highlights, stop.focus);
+        }
+        tutorialTour(highlights, stops, onEnd);
+    }));
+}
+
+void tutorialTour(std::vector<TourStop> stops, Callback onEnd) {
+    tutorialTour(game().tutorialOverlay(), std::move(stops), std::move(onEnd));
 }

@@ -1,4 +1,4 @@
-// A run of tutorial stories, each told while one highlight of the root's overlay shows.
+// A run of tutorial stories, each told while one highlight shows.
 #pragma once
 
 #include <vector>
@@ -13,4 +13,6 @@ struct TourStop {
 };
 
 /// The highlight of the last stop is still showing when `onEnd` is called.
+void tutorialTour(Node& highlights, std::vector<TourStop> stops, Callback onEnd);
+/// With the highlights of the root's overlay.
 void tutorialTour(std::vector<TourStop> stops, Callback onEnd);

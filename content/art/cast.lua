@@ -8,6 +8,7 @@ local ICON, LARGE_ICON, PORTRAIT_W, PORTRAIT_H = 112, 240, 480, 600
 local ELEMENT_COLORS = { [0] = "#ff6b7d", "#35b6f2", "#ffc21f", "#8fd400" }
 local ENEMY_COLOR = "#8f6bf0"
 local ENEMY_PORTRAITS, HERO_MOODS, GUIDE_MOODS, GUIDE = 200, 110, 120, 100
+local SMALL_GUIDE_MOODS, SMALL_GUIDE = 130, 136
 local MOODS = {
   [0] = { face = "happy", arm = 120, off_arm = 120 },
   { face = "angry", arm = 100, off_arm = 45 },
@@ -32,6 +33,12 @@ end
 local function portrait(number, svg)
   bake.picture(("chara_adv%d.png"):format(number), PORTRAIT_W, PORTRAIT_H,
     pen.at(PORTRAIT_W / 2, PORTRAIT_H - 10, svg, 0, 2.2))
+end
+
+-- In the tutorial the guide peeps over the message window, so as not to hide what she explains.
+local function small_guide(number, pose)
+  bake.picture(("chara_adv%d.png"):format(number), PORTRAIT_W, PORTRAIT_H,
+    pen.at(PORTRAIT_W / 2 + 20, PORTRAIT_H - 30, figure.draw(cast.extras[GUIDE], pose), 0, 1.05))
 end
 
 local function as_drawn(svg)
@@ -63,4 +70,6 @@ for number, look in pairs(cast.extras) do portrait(number, figure.draw(look)) en
 for offset, pose in pairs(MOODS) do
   portrait(HERO_MOODS + offset, figure.draw(cast.characters[0], pose))
   portrait(GUIDE_MOODS + offset, figure.draw(cast.extras[GUIDE], pose))
+  small_guide(SMALL_GUIDE_MOODS + offset, pose)
 end
+small_guide(SMALL_GUIDE)

@@ -99,8 +99,8 @@ local function tutorial()
     ui.highlight { 3, hole = first_cards, text = "カードをタップして、上にフリック！", z = 0 },
     ui.highlight { 4, hole = first_cards, text = "もう1枚使ってみよう！", z = 0 },
     ui.highlight { 5, hole = first_cards, text = "カードをタップして、下にフリック！", z = 0 },
-    ui.highlight { 30, target = "center/center/button", text = "「ターン終了」をタップ！", z = 0 },
-    ui.layer { "tutorial_7", visible = false, ui.dim { fill = palette.alpha(palette.night, 0.3) } },
+    ui.highlight { 30, target = "center/center/button", z = 0 },
+    ui.veil { 7 },
     ui.round_button { "tutorial_button", emoji = "💬", text = "もう一度", at = { 62, 770 }, z = 1, visible = false },
   }
 end

@@ -21,11 +21,9 @@ ui.layout("TraningCharaSelect.csb", ui.screen {
   cells.grid { sorts = SORTS },
 })
 
-local STRIP_Y = 882
-
 ui.layout("CharaDeck.csb", ui.screen {
-  decks.list(STRIP_Y),
-  decks.arrows(STRIP_Y),
+  decks.list(decks.EDITOR_Y),
+  decks.arrows(decks.EDITOR_Y),
   ui.well { style = "ink", radius = 20, size = { decks.WIDTH, 40 }, y = 774 },
   ui.text { "description", size = 22, color = palette.white, width = decks.WIDTH - 32, y = 774 },
   cells.grid { sorts = SORTS, top = 746 },

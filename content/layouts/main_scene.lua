@@ -1,5 +1,6 @@
 -- The root layout, which holds every screen. It is as wide as the wide design; the narrow one shows its middle.
 local art, bars, palette, ui = require "art", require "bars", require "palette", require "ui"
+local highlights = require "highlights"
 
 bake.bundled()
 
@@ -49,7 +50,8 @@ ui.layout("MainScene.csb", ui.root {
   middle { "footer", visible = false, bars.footer() },
   -- A pressed button drops to z 1, so the highlights in here must stay at z 0.
   middle { "tutorial", visible = false,
-    ui.round_button { "tutorial_button", emoji = "💬", text = "もう一度", at = { 62, 905 }, z = 1, visible = false },
+    highlights.pages(),
+    ui.round_button { "tutorial_button", emoji = "💬", text = "もう一度", at = { 56, 1086 }, z = 1, visible = false },
   },
   ui.dim { "popup_bg", visible = false },
   middle { "popup" },

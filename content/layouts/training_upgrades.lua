@@ -74,7 +74,10 @@ local function upgrade_screen(title, status, extra)
   }
 end
 
-ui.layout("TraningSkillup.csb", upgrade_screen("能力UP", strength(822), ui.group { "tutorial", visible = false }))
+ui.layout("TraningSkillup.csb", upgrade_screen("能力UP", strength(822), ui.group { "tutorial", visible = false,
+  -- One hole for the two taps: the first row's plus button, and then the decide button.
+  ui.highlight { 44, hole = { 330, 14, 298, 706 }, arrows = { { 572, 694 }, { 460, 110 } } },
+}))
 
 ui.layout("TraningLvup.csb", upgrade_screen("特訓の強化", ui.group { "status",
   ui.label { "name", size = 30, width = 540, y = 1018 },
@@ -102,7 +105,8 @@ ui.layout("TraningPopup.csb", ui.screen {
   ui.dialog { size = { 604, 430 } },
   strength(506),
   ui.group { "tutorial", visible = false,
-    ui.round_button { "tutorial_button", emoji = "💬", text = "もう一度", at = { 62, 905 }, z = 101 },
+    ui.highlight { 45, target = "popup/num_1/button_1", z = 0 },
+    ui.round_button { "tutorial_button", emoji = "💬", text = "もう一度", at = { 56, 1086 }, z = 1 },
   },
 })
 

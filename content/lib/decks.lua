@@ -6,6 +6,8 @@ local decks = {}
 --- The size of a page, which is also that of "PopupDeckLine.csb" as a row of an enemy list.
 decks.WIDTH, decks.HEIGHT = 520, 164
 decks.SLOT, decks.SLOT_STEP, decks.SLOT_Y = 92, 98, 62
+--- The height at which the deck editor shows the strip.
+decks.EDITOR_Y = 882
 
 --- "deck_list" at height `y` of its parent.
 function decks.list(y)

@@ -66,6 +66,8 @@ bool isRunning() {
 
 void hubOpened() {
     if (!isRunning()) return;
+    // The lesson is about the first deck, and an earlier run of the game may have ended on the second.
+    game().setCurrentDeck(0);
     game().setFocus(kHubLine);
     game().storyTutorialStart(kHubStory);
 }

@@ -21,6 +21,7 @@
 namespace {
 
 constexpr const char* kEndless = "2037/01/01 0:00:00";
+constexpr int kTutorialOffer = 1;
 constexpr int kFooterFocus = 12;
 constexpr int kDrawButtonFocus = 21;
 
@@ -54,6 +55,10 @@ GachaTop::GachaTop() {
     playSe(Se::GachaEnter);
 }
 
+bool GachaTop::canPayTutorialDraw() {
+    return game().getUserData().getPoint() >= convertInteger(masterRow("gacha", kTutorialOffer), "price");
+}
+
 void GachaTop::Setting() {
     loadMenu("GachaTop.csb");
     if (game().getTutorial() == kTutorialGacha) {
@@ -61,7 +66,7 @@ void GachaTop::Setting() {
             game().nonFocus(kFooterFocus);
             game().setFocus(kDrawButtonFocus);
         });
-        gachaCreate(0, {.multi = 1});
+        gachaCreate(0, {.multi = kTutorialOffer});
     } else {
         for (const int typeId : typesOnOffer()) gachaCreate(typeId, offersOf(typeId));
     }

@@ -12,6 +12,9 @@ public:
     GachaTop();
 
     /// Builds the pages anew; it is called again after every draw.
+    /// Whether the player still has the stones for the draw that the tutorial asks for.
+    static bool canPayTutorialDraw();
+
     void Setting();
     void update(float seconds) override;
 

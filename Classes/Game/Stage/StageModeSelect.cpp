@@ -6,6 +6,7 @@
 #include "Game/Records/Comparators.h"
 #include "Game/Stage/EventSelect.h"
 #include "Game/Stage/StageCalendar.h"
+#include "Game/TutorialTour.h"
 #include "System/MasterData.h"
 #include "engine/ui/ListView.h"
 
@@ -14,30 +15,14 @@ namespace {
 /// The column "mode" of a stage type.
 enum class TypePage { Stages = 0, Versus = 1, Events = 2 };
 
-constexpr int kIntroStory = 47;
-constexpr int kStagesStory = 48;
-constexpr int kVersusStory = 49;
-constexpr int kFooterFocus = 29;
 constexpr int kStagesFocus = 46;
 constexpr int kVersusFocus = 47;
 
-void finishTutorial(int) {
+void finishTutorial() {
     game().nonFocus(kVersusFocus);
     game().tutorialOverlay().setVisible(false);
     game().addTutorial();
     game().tutorialMain();
-}
-
-void explainVersus(int) {
-    game().nonFocus(kStagesFocus);
-    game().setFocus(kVersusFocus);
-    game().storyTutorialStart(kVersusStory, finishTutorial);
-}
-
-void explainStages(int) {
-    game().nonFocus(kFooterFocus);
-    game().setFocus(kStagesFocus);
-    game().storyTutorialStart(kStagesStory, explainVersus);
 }
 
 bool isTutorialHere() {
@@ -51,7 +36,7 @@ void StageModeSelect::Setting() {
     pagesChanged();
     change();
     if (const int banner = game().getHomeChangeValue(); banner != -1) changeMode(banner);
-    if (isTutorialHere()) game().storyTutorialStart(kIntroStory, explainStages);
+    if (isTutorialHere()) tutorialTour({{47}, {48, kStagesFocus}, {49, kVersusFocus}}, finishTutorial);
 }
 
 void StageModeSelect::update(float) {

@@ -63,7 +63,13 @@ void teachPowerUp() {
 }
 
 void closeCourse() {
-    game().storyTutorialStart(kClosingStory, [](int) { game().endTutorialTraning(); });
+    game().storyTutorialStart(kClosingStory, [](int) {
+        game().endTutorialTraning();
+        // The deck lesson passes over this step; nothing else would lead on from it.
+        if (game().getTutorial() != kTutorialTraning) return;
+        game().addTutorial();
+        game().tutorialMain();
+    });
 }
 
 }  // namespace
@@ -77,7 +83,7 @@ void traningTutorialOpened(const UserCharaData& chara) {
     } else if (chara.getTraningEnergy() < UserCharaData::kMaxTraningEnergy) {
         // The first training was done in an earlier run of the game.
         game().nonFocus(kCharaToTrain);
-        for (int skipped = kOpening; skipped < kBackHome; ++skipped) nextSubStep();
+        while (game().getSubTutorial() < kBackHome) nextSubStep();
     } else if (game().getSubTutorial() == kOpening) {
         teach(kCharaToTrain, {{34, kTraningButton}});
     }

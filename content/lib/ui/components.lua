@@ -254,30 +254,43 @@ local function walls_around(left, bottom, right, top)
   }
 end
 
-local function highlight_parts(hole, hint, with_tap)
+local function pointer(x, y, direction)
+  return basics.sprite { picture = "ui/pointer.png", at = { x, y + direction * 46 },
+    rotation = direction > 0 and 0 or 180, tag = direction * 20 }
+end
+
+local function highlight_parts(hole, spec)
   local left, bottom, width, height = math.floor(hole[1]), math.floor(hole[2]), math.ceil(hole[3]), math.ceil(hole[4])
-  local box, x = { left, bottom, width, height }, left + width / 2
+  local box = { left, bottom, width, height }
   local above = bottom + height < basics.HEIGHT - 260
   local edge, direction = above and bottom + height or bottom, above and 1 or -1
+  local arrows = spec.arrows and {} or { pointer(left + width / 2, edge, direction) }
+  for index, tip in ipairs(spec.arrows or {}) do
+    arrows[index] = pointer(tip[1], tip[2], 1)
+  end
   local picture, slice = skins.hole()
   return {
     walls_around(left, bottom, left + width, bottom + height),
     basics.image { "hole", picture = picture, slice = slice, box = box },
-    with_tap and basics.touch_area { "tap", box = box },
-    basics.group {
-      "updown",
-      basics.sprite { "arrow", picture = "ui/pointer.png", at = { x, edge + direction * 46 },
-        rotation = above and 0 or 180, tag = direction * 20 },
-    },
-    hint and components.panel {
+    spec.tap and basics.touch_area { "tap", box = box },
+    basics.group { "updown", arrows },
+    spec.text and components.panel {
       "hint", style = "white", size = { 560, 92 }, y = edge + direction * 166,
-      basics.text { "text", text = hint, size = 26, inset = { 20, 8, 20, 8 } },
+      basics.text { "text", text = spec.text, size = 26, inset = { 20, 8, 20, 8 } },
     },
   }
 end
 
+--- A "tutorial_<number>" that points at nothing: it shades the screen a little and swallows every touch.
+function components.veil(spec)
+  return basics.layer { "tutorial_" .. spec[1], visible = false,
+    components.dim { fill = palette.alpha(palette.night, 0.3) },
+  }
+end
+
 --- The hidden overlay "tutorial_<number>": it dims the screen and swallows every touch but those in its hole.
---- { number, target = a node's path or hole = a box, text = a hint, tap = true for a "tap" area in the hole }.
+--- { number, target = a node's path or hole = a box, text = a hint, tap = true for a "tap" area in the hole,
+--- arrows = the points that arrows point down at, in place of the one at the hole's edge }.
 function components.highlight(spec)
   local function describe(root, overlay)
     local hole = spec.hole or spec.box
@@ -288,7 +301,7 @@ function components.highlight(spec)
       hole = { x - own_x - 8, y - own_y - 8, target.width + 16, target.height + 16 }
     end
     assert(hole, "a highlight needs a target or a hole")
-    return node.read(highlight_parts(hole, spec.text, spec.tap)).children
+    return node.read(highlight_parts(hole, spec)).children
   end
   return basics.layer {
     "tutorial_" .. spec[1], at = spec.at or 0, size = { basics.WIDTH, basics.HEIGHT }, visible = false,

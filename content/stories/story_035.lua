@@ -1,0 +1,8 @@
+-- Tutorial. Training: the menus.
+function main()
+  local s = ClassBind()
+  bgYPos(s, 580)
+  leftMessage(s, "ナビ子", 136,
+    "特訓メニューです。のびる力は\nメニューごとにちがいます。\n今回はこのまま決定しましょう。")
+  colorChangeMessage(s, "特訓メニュー", 255, 210, 63)
+end

@@ -1,0 +1,17 @@
+-- Prologue: Sota finds a soul capsule.
+function main()
+  local s = ClassBind()
+  bgm(s, "story_daily")
+  allbg(s, 5, 110, 110, 150)
+  textPoint(s, "何かを「好き」だと思う心。\n人はそれを、ソウルと呼ぶ。", 320, 620, 3, 36)
+  bg(s, 1)
+  leftMessage(s, "ソウタ", 110, "予約しておいた限定版、確保！\n今夜は朝までゲーム三昧だ。")
+  se(s, 47)
+  leftMessage(s, "ソウタ", 0, "ん？　何か転がってきた。\nガチャのカプセル……にしては、\nやけに温かいな。")
+  select(s, "開けてみる", 0, "交番に届ける", 1)
+  leftMessage(s, "ソウタ", 114, "カプセルを見たら開ける。\nそれが礼儀ってもんだ。", 0)
+  leftMessage(s, "ソウタ", 0, "落とした人が泣いてるかもな。\nええと、交番はたしか……", 1)
+  flash(s)
+  se(s, 22)
+  leftMessage(s, "ソウタ", 112, "うわっ、光った！？")
+end

@@ -1,0 +1,18 @@
+-- Prologue: the guide comes out of the capsule, with a pursuer close behind.
+function main()
+  local s = ClassBind()
+  bgm(s, "story_comic")
+  bg(s, 1)
+  voice(s, 0)
+  rightMessage(s, "ナビ子", 120, "ぷはーっ、やっと出られました！\nわたしはナビ子。\nソウルカプセルの案内役です。")
+  colorChangeMessage(s, "ソウルカプセル", 255, 210, 63)
+  leftMessage(s, "ソウタ", 112, "カプセルから人が出た！\nこれ、何等の景品！？")
+  rightMessage(s, "ナビ子", 123, "景品じゃありません！\n人の「好き」を吸い取ってカプセルに\n閉じこめる、無関心団から\n逃げてきたんです。")
+  colorChangeMessage(s, "無関心団", 255, 210, 63)
+  rightMessage(s, "不良ヲタ", 200, "見つけたぜ、案内役。\nついでにそこのお前、その限定版への\n情熱も置いていきな。")
+  bgm(s, "story_tense")
+  se(s, 26)
+  shake(s)
+  leftMessage(s, "ソウタ", 111, "半年待った限定版だぞ。\nこの気持ち、渡してたまるか！")
+  rightMessage(s, "ナビ子", 125, "すごいソウル……！\nあなたならカプセルで戦えます。\nその「好き」、ぶつけてください！")
+end

@@ -1,0 +1,16 @@
+-- Prologue: after the first battle, whoever has won it.
+function main()
+  local s = ClassBind()
+  bgm(s, "story_comic")
+  bg(s, 1)
+  rightMessage(s, "不良ヲタ", 200, "な、なんて暑苦しいソウルだ……\nおれまで昔の推しを\n思い出しちまう。覚えてろよ！")
+  leftMessage(s, "ソウタ", 0, "逃げていった……。\nあいつも、もとはヲタだったのか。")
+  rightDisible(s)
+  se(s, 25)
+  rightMessage(s, "ナビ子", 123, "「好き」を吸い取られた人は、\nああして団員にされるんです。\nこのままでは街じゅうが……")
+  bgm(s, "story_warm")
+  leftMessage(s, "ソウタ", 111, "語り合う相手がいない街なんて\nごめんだ。おれも手伝うよ。")
+  voice(s, 2)
+  rightMessage(s, "ナビ子", 120, "ありがとうございます！\nでは、ソウタさんのお部屋を\n作戦基地にしましょう。")
+  leftMessage(s, "ソウタ", 112, "えっ、うちに来るの！？")
+end
