@@ -23,12 +23,12 @@ battle.flick_down(2)
 wait(0.5)
 expect.equal({ battle.state().hand, visible { text = "カード破棄" } }, { { 2, 0, 1, -1, -1 }, false })
 
--- The two attacks, which are the most that the first turn can deal, leave just enough to discard.
-battle.flick_up(2)
-tutorial.play_to(4)
-battle.flick_up(1)
-tutorial.play_to(5)
+-- The dearest pair hits hardest. The enemy outlasts it, and just enough is left to discard.
 battle.flick_up(0)
+tutorial.play_to(4)
+battle.flick_up(2)
+tutorial.play_to(5)
+battle.flick_up(1)
 wait(0.5)
 expect.hidden { text = "行動力が足りません" }
 tap("tutorial/tutorial_button")
