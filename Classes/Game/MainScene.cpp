@@ -2,6 +2,7 @@
 
 #include "System/DBManager.h"
 #include "System/Log.h"
+#include "System/Network/NetworkLogic.h"
 #include "System/WideLayout.h"
 #include "engine/layout/Layout.h"
 #include "engine/scene/Director.h"
@@ -28,6 +29,7 @@ void MainScene::Setting() {
     };
     m_game.init(place(engine::loadLayout("MainScene.csb"), "MainScene"));
     place(create<DBManager>(), "db").Setting();
+    place(create<NetworkLogic>(), "net").Setting();
     m_game.Setting();
 }
 

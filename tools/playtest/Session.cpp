@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "System/Network/NetworkLogic.h"
 #include "System/UserDefaultCache.h"
 #include "audio/Sound.h"
 #include "desktop/SettingsFile.h"
@@ -14,6 +15,7 @@
 #include "engine/core/MainThread.h"
 #include "engine/files/Disk.h"
 #include "engine/files/Store.h"
+#include "realtime/Client.h"
 #include "tools/playtest/SessionState.h"
 
 namespace playtest {
@@ -29,6 +31,14 @@ void keepPace(std::chrono::steady_clock::time_point& nextFrameTime) {
     using namespace std::chrono;
     std::this_thread::sleep_until(nextFrameTime);
     nextFrameTime = std::max(nextFrameTime, steady_clock::now() - 100ms) + nanoseconds(1s) / kFramesPerSecond;
+}
+
+// The relay's answers take no game time either. What another player sends cannot be waited for like this.
+void finishRelayRequests() {
+    while (NetworkLogic::getInstance() && realtime::Client::anyAwaitingAnswer()) {
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+        network().service();
+    }
 }
 
 }  // namespace
@@ -125,6 +135,7 @@ void Session::stepOnce() {
     State& state = *m_state;
     if (state.options.realTime) keepPace(state.nextFrameTime);
     finishTransfers();
+    finishRelayRequests();
     engine::advanceClock(kFrameSeconds);
     state.host->advance(kFrameSeconds);
     if (!hasQuit()) state.runtime.step(kFrameSeconds);

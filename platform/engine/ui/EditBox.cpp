@@ -112,6 +112,7 @@ void EditBox::pressEnter() {
 
 void EditBox::focusChanged(bool focused) {
     m_focused = focused;
+    if (m_onFocusChange) m_onFocusChange(focused);
     m_composition.clear();
     refresh();
 }

@@ -25,6 +25,8 @@ public:
     /// Called when the player has changed the text.
     void onChange(std::function<void(const std::string&)> callback) { m_onChange = std::move(callback); }
     void onReturn(Callback callback) { m_onReturn = std::move(callback); }
+    /// Called when it gets the keyboard, and when it loses it.
+    void onFocusChange(std::function<void(bool focused)> callback) { m_onFocusChange = std::move(callback); }
 
     std::string describe() const override { return m_text + m_composition; }
 
@@ -58,6 +60,7 @@ private:
     std::optional<std::uint64_t> m_compositionEndFrame;
     std::function<void(const std::string&)> m_onChange;
     Callback m_onReturn;
+    std::function<void(bool)> m_onFocusChange;
 };
 
 }  // namespace engine
