@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Game/Collection/Cells.h"
+#include "Game/Collection/CharaDeck.h"
 #include "Game/GameManager.h"
 #include "Game/Records/UserBattleHistoryData.h"
 #include "Game/Versus/Opponents.h"
@@ -40,6 +41,7 @@ void PvpRank::Setting() {
     gameLog("PvpRank::Setting");
     loadMenu(getCsbName());
     loopAnimeStart(at("main/bg"));
+    onTap(at<Button>("main/hensei_button"), Se::Button, [] { game().openPage<CharaDeck>("編成").Setting(); });
     onTap(at<Button>("main/return_button"), Se::Button, [this] { close(); });
     if (auto* help = find<Button>("main/help_button")) onTap(passThrough(*help), Se::Button, showRankHelp);
     if (auto* news = find<Button>("main/news_button")) onTap(passThrough(*news), Se::Button, showRankNews);
