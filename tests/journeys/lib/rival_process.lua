@@ -1,0 +1,2 @@
+-- The scenario of the process that rival.start() begins.
+require("rival").obey()

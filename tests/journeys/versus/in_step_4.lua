@@ -1,0 +1,6 @@
+-- Two devices stay in step, whatever their speeds and the line do. The battles are spread over four journeys.
+local mirror, rival = require("mirror"), require("rival")
+
+mirror.set_up()
+mirror.expect_in_step(79, 104)
+rival.stop()
