@@ -28,7 +28,7 @@ end
 function versus.log_in(name)
   set_store("baisoku_battle", true)
   game.log_in()
-  local user = { userId = store("save_user_id"), name = name, comment = name .. "です。よろしく！" }
+  local user = { name = name, comment = "よろしくね！" }
   fixture("send_script", { script = "user_name_update.js", param = user })
   fixture("send_script", { script = "user_comment_update.js", param = user })
   game.wait_for_server()

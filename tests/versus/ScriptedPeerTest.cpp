@@ -1,0 +1,229 @@
+// The real game against a bare relay client, which says whatever a test likes.
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <thread>
+
+#include "Game/GameManager.h"
+#include "Game/Versus/Opponents.h"
+#include "Game/Versus/PvPBattle.h"
+#include "System/AppVersion.h"
+#include "System/DBManager.h"
+#include "host/Settings.h"
+#include "realtime/Client.h"
+#include "tests/support/GameTest.h"
+
+namespace {
+
+using realtime::Hashtable;
+using namespace std::chrono_literals;
+
+const std::string kPeerId = "peer";
+
+void await(const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + 120s;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) throw playtest::Failure("waited in vain");
+        std::this_thread::sleep_for(100us);
+    }
+}
+
+class Peer : realtime::Listener {
+public:
+    Peer() {
+        const std::string& relay = host::settings().relayAddress;
+        client.connect({"127.0.0.1", std::stoi(relay.substr(relay.rfind(':') + 1)), host::settings().applicationId,
+                        DBManager::getInstance()->getAssetVersion() + "_" + kAppVersion, "1", kPeerId});
+        settle();
+    }
+
+    /// A frame of the game would otherwise wait for this client's answers too.
+    void settle() {
+        await([this] {
+            client.service();
+            return !realtime::Client::anyAwaitingAnswer();
+        });
+    }
+
+    void send(NetEvent event, const realtime::Object& content = Hashtable{}) {
+        client.opRaiseEvent(true, content, static_cast<std::uint8_t>(event));
+        client.service();
+    }
+
+    realtime::Client client{*this};
+    std::vector<NetEvent> heard;
+
+private:
+    void onAvailableRegions(const std::vector<std::string>& regions) override { client.selectRegion(regions[0]); }
+    void customEventAction(int, std::uint8_t code, const realtime::Object&) override { heard.push_back(NetEvent{code}); }
+};
+
+class ScriptedPeer : public GameTest {
+protected:
+    void SetUp() override {
+        play("require('versus').log_in('アキ')");
+        game().getFriendList() = {{kPeerId, "ミナト"}};
+        play("require('versus').open_lobby('friend')");
+    }
+
+    /// One member whose every card is card 0.
+    static Hashtable team(const std::string& objectId = kPeerId) {
+        BattleData record;
+        setTeamMember(record, kPlayer, 0, 5, 10, std::vector(10, 0));
+        setTeamHp(record, kPlayer, 5000);
+        return battleDataMessage(record, {.objectId = objectId, .userFreeName = "ミナト"});
+    }
+
+    void runUntil(const std::function<bool()>& done) {
+        await([&] {
+            peer->client.service();
+            session.step(5);
+            return done();
+        });
+    }
+
+    /// The peer is the host, and so moves first.
+    void match() {
+        // The pair's room is new for each match, so that none has to wait for the last one to expire.
+        const std::string ownId = game().getUserData().objectId = std::to_string(++m_matches);
+        peer = std::make_unique<Peer>();
+        peer->client.opCreateRoom("a_" + ownId + "_" + kPeerId, {.maxPlayers = 2});
+        peer->settle();
+        play("require('versus').ask_for_match()");
+        peer->send(NetEvent::Presence);
+        runUntil([] { return network().getState() == NetState::Matched; });
+    }
+
+    Battle& startBattle() {
+        match();
+        peer->send(NetEvent::BattleData, team());
+        runUntil([] { return Battle::current() != nullptr; });
+        return *Battle::current();
+    }
+
+    void expectCutOff() {
+        runUntil([&] { return session.visible(playtest::Target::withText("対戦相手の通信が切断しました。")); });
+        play("game.choose('メニューに戻る')");
+        runUntil([] { return network().getState() == NetState::Idle; });
+    }
+
+    void leaveResult(const std::string& info) {
+        play("local versus = require('versus') versus.await_result() versus.leave_result('" + info + "')");
+    }
+
+    std::unique_ptr<Peer> peer;
+
+private:
+    int m_matches = 0;
+};
+
+TEST_F(ScriptedPeer, AWholeTurnThatArrivesAtOnceIsPlayedMoveByMove) {
+    Battle& battle = startBattle();
+    peer->send(NetEvent::CardUsed, Hashtable{{"hand_data", 3}});
+    peer->send(NetEvent::CardDiscarded, Hashtable{{"hand_data", 7}});
+    peer->send(NetEvent::CardUsed, Hashtable{{"hand_data", 0}});
+    peer->send(NetEvent::TurnEnd);
+    peer->send(NetEvent{200}, "an event of some later version");
+    peer->send(NetEvent::BattleData, team("somebody else"));
+    runUntil([&] { return battle.isHandState(kPlayer); });
+
+    std::vector<int> hand;
+    for (const CardData& card : battle.m_hand[kOpponent]) hand.push_back(card.card);
+    EXPECT_THAT(hand, testing::ElementsAre(-1, 0, -1, -1, 0));
+    EXPECT_EQ(battle.getCost(kOpponent), 100 - 2 * cardCost(0) - kDiscardCost);
+    EXPECT_EQ(std::ranges::count(peer->heard, NetEvent::BattleData), 1);
+}
+
+TEST_F(ScriptedPeer, AForgedTeamStartsNoBattle) {
+    Hashtable unknownCard = team();
+    unknownCard["c_0_0"] = 9999;
+    for (const realtime::Object& forgery : {realtime::Object(unknownCard), {team("impostor")}, {5}}) {
+        match();
+        peer->send(NetEvent::BattleData, forgery);
+        expectCutOff();
+        EXPECT_EQ(Battle::current(), nullptr);
+    }
+    startBattle();
+}
+
+TEST_F(ScriptedPeer, AMoveAgainstTheRulesCountsAsADisconnection) {
+    using Moves = std::vector<std::pair<NetEvent, realtime::Object>>;
+    const auto use = [](realtime::Object slot) { return std::pair(NetEvent::CardUsed, Hashtable{{"hand_data", slot}}); };
+    const auto discard = [](int value) { return std::pair(NetEvent::CardDiscarded, Hashtable{{"hand_data", value}}); };
+    ASSERT_GT(cardCost(0), 0);
+    const Moves cheats[] = {
+        {use(5)},
+        {use(-1)},
+        {use("1")},
+        {discard(255)},
+        {{NetEvent::CardUsed, 1}},
+        {use(1), use(1)},
+        {use(1), discard(6)},
+        {use(0), use(1), use(2), use(3), use(4)},
+        {{NetEvent::GameEnd, Hashtable{}}},
+        Moves(1500, {NetEvent::TurnEnd, Hashtable{}}),
+    };
+    for (const Moves& moves : cheats) {
+        SCOPED_TRACE(&moves - cheats);
+        startBattle();
+        for (const auto& [event, content] : moves) peer->send(event, content);
+        expectCutOff();
+        leaveResult("ミナトに勝利した!");
+    }
+}
+
+TEST_F(ScriptedPeer, ASurrenderStaysALossWhenTheOpponentVanishesOrSurrendersToo) {
+    startBattle().battleForceEnd();
+    peer->client.disconnect();
+    peer->settle();
+    expectCutOff();
+    leaveResult("ミナトに敗北した。");
+
+    startBattle().battleForceEnd();
+    peer->send(NetEvent::Surrender);
+    peer->send(NetEvent::GameEnd);
+    leaveResult("ミナトに敗北した。");
+}
+
+TEST_F(ScriptedPeer, CancellingInAnyStateEndsIdleAndTheNextMatchWorks) {
+    struct Canceller : NetworkLogicListener {
+        void stateChanged(NetState state) override {
+            if (state == NetState::Idle) return;
+            reached |= state == target;
+            if (state == target) network().cancel();
+            if (state == NetState::Waiting && target > state) waiting = true;
+        }
+        NetState target = NetState::Idle;
+        bool reached = false;
+        bool waiting = false;
+    };
+    static Canceller s_canceller;
+    network().registerForStateUpdates(s_canceller);
+
+    for (int state = 1; state <= static_cast<int>(NetState::Disconnected); ++state) {
+        SCOPED_TRACE(state);
+        s_canceller = {};
+        s_canceller.target = NetState{state};
+        peer = std::make_unique<Peer>();
+        network().connectRoom(PvpMode::Rank, 4, std::to_string(state));
+        runUntil([&] {
+            if (std::exchange(s_canceller.waiting, false)) {
+                peer->client.opJoinRandomRoom({{"m", 2}, {"r", true}});
+                peer->settle();
+                peer->send(NetEvent::Presence);
+                await([] { return network().service(), network().getState() == NetState::Matched; });
+                if (s_canceller.target > NetState::Matched) network().leaveRoom();
+            }
+            return network().getState() == NetState::Idle;
+        });
+        EXPECT_TRUE(s_canceller.reached);
+        EXPECT_FALSE(session.visible("net/menu"));
+    }
+    s_canceller = {};
+
+    // No timer of those rooms is left to give this one up.
+    play("require('versus').ask_for_match() wait(10) tap('net/menu/cancel_button') wait_gone('net/menu')");
+    startBattle();
+}
+
+}  // namespace
