@@ -1,7 +1,7 @@
 -- The collection's hub and its seven banners.
-local art, palette, ui = require "art", require "palette", require "ui"
+local art, banners, palette, ui = require "art", require "banners", require "palette", require "ui"
 
-local WIDTH, HEIGHT = 584, 104
+local WIDTH, HEIGHT = banners.WIDTH, banners.HEIGHT
 
 local BANNERS = {
   [0] = { "👥", "編成", "5人のヲタでデッキを組む", palette.pink },

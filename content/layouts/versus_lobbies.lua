@@ -1,9 +1,6 @@
 -- The menu of battles against other players, its three lobbies and the lines of their lists.
-local art, banners, palette, ui = require "art", require "banners", require "palette", require "ui"
+local art, palette, ui = require "art", require "palette", require "ui"
 
-banners.bake("banner_pvp_0.png", { color = palette.red, title = "ランクバトル", text = "勝ち進んで頂点をめざせ！", emoji = "🏆" })
-banners.bake("banner_pvp_1.png", { color = palette.sky, title = "フリーバトル", text = "ランクを気にせず腕だめし", emoji = "⚔️" })
-banners.bake("banner_pvp_2.png", { color = palette.green, title = "フレンドバトル", text = "仲間を探して真剣勝負", emoji = "🤝" })
 bake.picture("pvp/search_window.png", 458, 52, art.plate(458, 52, 14, palette.white))
 
 local LINE_WIDTH = 584

@@ -7,6 +7,7 @@
 #include "Game/Stage/EventSelect.h"
 #include "Game/Stage/StageCalendar.h"
 #include "Game/TutorialTour.h"
+#include "Game/Versus/PvP.h"
 #include "System/MasterData.h"
 #include "engine/ui/ListView.h"
 
@@ -67,7 +68,7 @@ void StageModeSelect::stageTypeStart(int type) {
     const std::string& name = convertString(row, "name");
     switch (static_cast<TypePage>(convertInteger(row, "mode"))) {
         case TypePage::Stages: game().openPage<StageSelect>(name).Setting(type); break;
-        case TypePage::Versus: break;
+        case TypePage::Versus: game().openPage<PvP>(name).Setting(); break;
         case TypePage::Events: game().openPage<EventSelect>(name).Setting(type); break;
     }
 }
