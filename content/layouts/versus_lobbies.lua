@@ -82,6 +82,7 @@ end
 ui.layout("PvpRank.csb", ui.screen {
   ui.group { "main",
     ground "pink",
+    ui.banner { text = "ランクバトル" },
     head "night",
     ui.sprite { "rank", size = 216, at = { 138, 838 } },
     ui.label { text = "今シーズンの戦績", size = 22, color = palette.sun, left = 258, y = 916 },
@@ -97,6 +98,7 @@ ui.layout("PvpRank.csb", ui.screen {
 ui.layout("PvpFree.csb", ui.screen {
   ui.group { "main",
     ground "sky",
+    ui.banner { text = "フリーバトル" },
     head "cream",
     portrait(120, 124, 842, 220, false),
     ui.text { text = "気軽に腕だめし！", size = 34, color = palette.deep_violet, left = 236, y = 892 },
@@ -109,7 +111,7 @@ ui.layout("PvpFree.csb", ui.screen {
 })
 
 local function tab(index, name, text)
-  return ui.tab { name .. "_button", text = text, selected = true, size = { 148, 68 }, at = { 90 + index * 153, 922 } }
+  return ui.tab { name .. "_button", text = text, size = { 148, 68 }, at = { 90 + index * 153, 922 } }
 end
 
 local function tab_page(name, children)
@@ -119,6 +121,7 @@ end
 ui.layout("PvpFriend.csb", ui.screen {
   ui.group { "main",
     ground "mint",
+    ui.banner { text = "フレンドバトル" },
     ui.panel { "board", style = "lilac", inset = { 16, 256, 16, 290 } },
     tab_page("friend", { empty_note("🤝", "フレンドはまだいません。\n「検索」から探してみましょう。"), lines(6) }),
     tab_page("agree", { empty_note("✉️", "届いている申請はありません。\n「更新」で確認できます。"), lines(6) }),

@@ -47,11 +47,21 @@ TEST_F(Opponents, TheMessageArrivesAsTheMirrorImage) {
 
 TEST_F(Opponents, AMessageThatNoDeviceWouldSendChangesNothing) {
     const realtime::Hashtable forgeries[] = {
-        {{"seed", "5"}},       {{"hp_max", 0}},          {{"hp_max", INT_MAX}},
-        {{"ota_type", 9}},     {{"rank", -1}},           {{"chara_2", 9999}},
-        {{"chara_2", -1}},     {{"chara_0", -2}},        {{"atk_max_2", -1}},
-        {{"c_2_24", 9999}},    {{"c_4_0", {}}},          {{"name", 5}},
-        {{"name", "a\nb"}},    {{"user_friend_obj_id", ""}}, {{"comment", std::string(5000, 'x')}},
+        {{"seed", "5"}},
+        {{"hp_max", 0}},
+        {{"hp_max", INT_MAX}},
+        {{"ota_type", 9}},
+        {{"rank", -1}},
+        {{"chara_2", 9999}},
+        {{"chara_2", -1}},
+        {{"chara_0", -2}},
+        {{"atk_max_2", -1}},
+        {{"c_2_24", 9999}},
+        {{"c_4_0", {}}},
+        {{"name", 5}},
+        {{"name", "a\nb"}},
+        {{"user_friend_obj_id", ""}},
+        {{"comment", std::string(5000, 'x')}},
     };
     for (realtime::Hashtable message : forgeries) {
         SCOPED_TRACE(message.begin()->first);

@@ -55,7 +55,9 @@ public:
 
 private:
     void onAvailableRegions(const std::vector<std::string>& regions) override { client.selectRegion(regions[0]); }
-    void customEventAction(int, std::uint8_t code, const realtime::Object&) override { heard.push_back(NetEvent{code}); }
+    void customEventAction(int, std::uint8_t code, const realtime::Object&) override {
+        heard.push_back(NetEvent{code});
+    }
 };
 
 class ScriptedPeer : public GameTest {
@@ -148,7 +150,9 @@ TEST_F(ScriptedPeer, AForgedTeamStartsNoBattle) {
 
 TEST_F(ScriptedPeer, AMoveAgainstTheRulesCountsAsADisconnection) {
     using Moves = std::vector<std::pair<NetEvent, realtime::Object>>;
-    const auto use = [](realtime::Object slot) { return std::pair(NetEvent::CardUsed, Hashtable{{"hand_data", slot}}); };
+    const auto use = [](realtime::Object slot) {
+        return std::pair(NetEvent::CardUsed, Hashtable{{"hand_data", slot}});
+    };
     const auto discard = [](int value) { return std::pair(NetEvent::CardDiscarded, Hashtable{{"hand_data", value}}); };
     ASSERT_GT(cardCost(0), 0);
     const Moves cheats[] = {

@@ -150,7 +150,8 @@ void PvPBattle::changeMode(BattleMode mode) {
     stopAction(kComputerThinking);
     if (!m_playerEnemy || !isHandState(kOpponent)) return;
     const auto seconds = static_cast<float>(Random::getRandom(5, 1));
-    after(seconds, [this] { turn_ai(kOpponent, AiType::Create); }, kComputerThinking);
+    after(
+        seconds, [this] { turn_ai(kOpponent, AiType::Create); }, kComputerThinking);
 }
 
 void PvPBattle::enablePlayerEnemy() {

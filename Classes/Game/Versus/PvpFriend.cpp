@@ -134,9 +134,10 @@ void PvpFriend::dataSync(const Json& answer) {
 
 void PvpFriend::requestFriendship(const UserFriendData& player) {
     confirmFriendRequest(player, guarded([this, player] {
-        if (const auto hit = std::ranges::find(m_searchList, player); hit != m_searchList.end()) m_searchList.erase(hit);
-        Setting();
-    }));
+                             if (const auto hit = std::ranges::find(m_searchList, player); hit != m_searchList.end())
+                                 m_searchList.erase(hit);
+                             Setting();
+                         }));
 }
 
 void PvpFriend::friendBattleDecide(const UserFriendData& player) {

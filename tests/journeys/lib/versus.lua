@@ -73,10 +73,8 @@ end
 -- This player asks first, and so is the host and moves first.
 function versus.meet()
   versus.ask_for_match()
-  rival.order("versus.ask_for_match")
-  versus.await_battle()
-  rival.answer()
-  rival.call("versus.await_battle")
+  rival.call("versus.ask_for_match")
+  rival.both("versus.await_battle")
 end
 
 -- Until the player may act or the battle is over. Returns the state.

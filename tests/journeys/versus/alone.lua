@@ -3,7 +3,7 @@
 local battle, expect, game, versus = require("battle"), require("expect"), require("game"), require("versus")
 
 change_master("UPDATE pvp_rank_rule SET limit_time_start = '11:00', limit_time_end = '13:00';" ..
-  "UPDATE player_enemy SET hp_max = 0, level_percent_0 = 0, level_percent_1 = 0, level_percent_2 = 0")
+  "UPDATE player_enemy SET level_percent_0 = 0, chara_id_1 = -1, chara_id_2 = -1, chara_id_3 = -1, chara_id_4 = -1")
 versus.log_in(versus.NAME)
 versus.open_lobby("rank")
 for _, page in ipairs { "help", "news" } do
@@ -38,7 +38,9 @@ versus.await_result()
 expect.contains(text("bg_info/info"), "に勝利した!")
 battle.leave_result()
 expect.equal(#requests("pvp_result.js"), 1)
-expect.contains(requests("pvp_result.js")[1].param, '"win":"1","lose":"1","rank":"0","e_userId":"player_id')
+local report = requests("pvp_result.js")[1].param
+expect.equal({ report.win, report.lose, report.rank }, { "1", "1", "0" })
+expect.contains(report.e_userId, "player_id")
 
 set_clock(now() + 3600)
 tap_when_ready("popup/num_0/button_0")
