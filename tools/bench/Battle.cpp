@@ -1,6 +1,7 @@
 // A long stage battle of five against five, played by the computer on both sides.
-#include "Game/Battle/Battle.h"
-
+#include "Game/Battle/Spot.h"
+#include "Game/GameManager.h"
+#include "System/MasterData.h"
 #include "tools/bench/Bench.h"
 #include "tools/playtest/Scenario.h"
 #include "tools/playtest/Session.h"
@@ -9,17 +10,31 @@ namespace {
 
 constexpr int kLogicFrames = 12000;
 constexpr int kDrawnFrames = 1500;
+constexpr int kEndlessHp = 9'999'999;
 
-constexpr const char* kStartBattle = R"(
-    set_store("auto_battle", true)
-    require("game").log_in()
-    local team = master_query("SELECT id FROM spot_enemy WHERE e_4 <> -1 AND clear_type = 0")[1].id
-    fixture("stage_battle", { enemy = team, cleared = true, hp = 9999999, enemy_hp = 9999999 })
-)";
+int fullEnemyTeam() {
+    for (const auto& [id, team] : masterTable("spot_enemy")) {
+        if (convertInteger(team, "e_4") != BattleData::kNone && convertInteger(team, "clear_type") == 0) return id;
+    }
+    throw playtest::Failure("no enemy team has five members and no turn limit");
+}
+
+Battle& startBattle() {
+    const StageData stage{.stage = 0, .spot = 0, .spotEnemy = fullEnemyTeam(), .cleared = true};
+    BattleData record;
+    int member = 0;
+    for (const auto& [objectId, chara] : game().getCharaMap()) {
+        if (member < BattleData::kMembers) addOwnedMember(record, member++, chara);
+    }
+    setEnemyTeam(record, stage.spotEnemy);
+    for (int side : kSides) setTeamHp(record, side, kEndlessHp);
+    return Spot::start(stage, record);
+}
 
 std::vector<double> measureBattle() {
     playtest::Session session;
-    playtest::runSteps(session, kStartBattle);
+    playtest::runSteps(session, "set_store('auto_battle', true) require('game').log_in()");
+    const Battle& battle = startBattle();
 
     const std::vector<double> logic = bench::sample(kLogicFrames, [&] { session.step(); });
     session.draw();
@@ -27,7 +42,7 @@ std::vector<double> measureBattle() {
         session.step();
         session.draw();
     });
-    if (Battle::current()->isOver()) throw playtest::Failure("the battle ended before it was measured");
+    if (battle.isOver()) throw playtest::Failure("the battle ended before it was measured");
     return {bench::percentile(logic, 99), bench::median(frames)};
 }
 
