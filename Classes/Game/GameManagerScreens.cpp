@@ -53,6 +53,8 @@ void GameManager::changeMode(Mode mode) {
     if (m_previousMode == Mode::Title) setWall(is_iPad());
     setFooterIcon(*m_root, m_previousMode, false);
     m_pages->removeAllChildren();
+    // The training lesson's overlay does not follow the player into other modes.
+    if (isTutorialFinished()) closeTutorialTraning();
     // Before the screen is built, because building it may switch the mode once more.
     setFooterIcon(*m_root, mode, true);
     modeChangeMain();

@@ -67,8 +67,10 @@ end
 -- The footer is open while the first level is being gained, and the lesson can be finished later.
 tutorial.play_to(45)
 tap("num_1/button_1")
-tap_when_ready("footer/menu_0")
-wait(1)
+for _, mode in ipairs { 0, 3, 0 } do
+  tap_when_ready("footer/menu_" .. mode)
+  wait(1)
+end
 expect.hidden("tutorial/tutorial_button")
 training.open(0)
 training.go("powerup")
