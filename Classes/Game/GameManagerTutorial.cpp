@@ -43,6 +43,8 @@ void GameManager::tutorialMain() {
     clearTutorialReplay();
     // The game was quit after the server had made the draw: the characters are there, and the stones are gone.
     if (m_tutorialStep == kTutorialGacha && m_mode == Mode::Tutorial && !GachaTop::canPayTutorialDraw()) addTutorial();
+    // Or between the training lesson's level-up and its closing story.
+    if (m_tutorialStep == kTutorialTraning && !isTutorialTraning()) addTutorial();
     const int step = m_tutorialStep;
     if (step < kTutorialName || step > kTutorialFinished) return;
 

@@ -50,4 +50,5 @@ void sendScript(const std::string& script, const RequestJson& json, AnswerCallba
                 CancelCallback onCancel = {}, int hostValue = 1);
 
 /// For a script that spends stones: the device's count of paid stones follows the server's down, but never up.
-void sendStoneScript(engine::Node& owner, const std::string& script, const RequestJson& json, AnswerCallback onSuccess);
+void sendStoneScript(engine::Node& owner, const std::string& script, const RequestJson& json, AnswerCallback onSuccess,
+                     CancelCallback onCancel = {});

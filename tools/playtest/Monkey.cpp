@@ -3,11 +3,11 @@
 #include <fmt/core.h>
 
 #include <deque>
+#include <map>
 #include <random>
 
 #include "engine/core/Clock.h"
 #include "engine/scene/Director.h"
-#include "engine/ui/Widget.h"
 #include "tools/playtest/Reach.h"
 #include "tools/playtest/Session.h"
 
@@ -17,12 +17,16 @@ namespace {
 using namespace engine;
 
 constexpr std::size_t kRememberedInputs = 20;
+constexpr int kInputsPerRestart = 1000;
+constexpr int kInputsPerDrawing = 300;
 const char* const kTexts[] = {"たろう",  "ソウルカプセル大好きヲタク代表です", "%s%n%d", "\"\\'; --", " ", "😀",
                               "12345678"};
 
 class Monkey {
 public:
-    explicit Monkey(Session& session) : m_session(session), m_random(session.options().seed) {}
+    /// The frame is part of the seed, so that a second monkey in one run has whims of its own.
+    explicit Monkey(Session& session)
+        : m_session(session), m_random(session.options().seed * 1000003u + session.frameCount()) {}
 
     void makeInput();
     std::string lastInputs() const;
@@ -53,6 +57,7 @@ private:
     Session& m_session;
     std::mt19937 m_random;
     std::deque<std::string> m_inputs;
+    std::map<std::string, int> m_touches;
 };
 
 void Monkey::makeInput() {
@@ -61,12 +66,13 @@ void Monkey::makeInput() {
         {4, &Monkey::hold},           {8, &Monkey::drag},           {2, &Monkey::back},
         {1, &Monkey::leaveAndReturn}, {3, &Monkey::troubleNetwork}, {6, &Monkey::linger},
     };
-    if (m_session.hasQuit()) {
+    if (m_session.hasQuit() || below(kInputsPerRestart) == 0) {
         remember("restart");
         m_session.restart();
     }
     m_session.step(below(20));
     if (m_session.hasQuit()) return;
+    if (below(kInputsPerDrawing) == 0) m_session.draw();
     if (Director::instance().focus() && below(3) > 0) return type();
 
     int roll = below(100);
@@ -131,28 +137,32 @@ void Monkey::troubleNetwork() {
     host.answerDelay = below(3) == 0 ? 1 + below(3) : 0;
     host.videoOffered = below(2) == 0;
     if (!host.mishaps.empty()) return;
-    remember("spoil the next request");
-    switch (below(4)) {
-        case 0: host.loseNextAnswer(); break;
-        case 1: host.failNextRequest(); break;
-        case 2: host.replaceNextAnswer(R"({"status":500})"); break;
-        default: host.replaceNextAnswer(R"({"message":"サーバーが混み合っています"})");
+    // Several in a row bring up the offer to give a request up, possibly one that the server has applied.
+    const int count = below(3) == 0 ? 2 + below(3) : 1;
+    remember(fmt::format("spoil the next {} requests", count));
+    for (int i = 0; i < count; ++i) {
+        switch (below(5)) {
+            case 0: host.failNextRequest(); break;
+            case 1: host.replaceNextAnswer(R"({"status":500})"); break;
+            case 2: host.replaceNextAnswer(R"({"message":"サーバーが混み合っています"})"); break;
+            default: host.loseNextAnswer();
+        }
     }
 }
 
 Vec2 Monkey::pickWidget(const std::string& input) {
-    std::vector<const Node*> reachable;
-    for (const Node* node : visibleNodes()) {
-        const auto* widget = dynamic_cast<const Widget*>(node);
-        if (widget && widget->isTouchEnabled() && !obstacleTo(*widget)) reachable.push_back(widget);
-    }
+    const std::vector<const Node*> reachable = reachableWidgets();
     if (reachable.empty()) {
         remember(input + " on nothing");
         return anyPoint();
     }
-    const Node& picked = *reachable[below(reachable.size())];
-    remember(input + " " + pathOf(picked));
-    return centerOf(picked);
+    // Of two, the less familiar: the footer and the ways back would otherwise keep it from getting deep.
+    const Node* picked = reachable[below(reachable.size())];
+    const Node* other = reachable[below(reachable.size())];
+    if (m_touches[pathOf(*other)] < m_touches[pathOf(*picked)]) picked = other;
+    ++m_touches[pathOf(*picked)];
+    remember(input + " " + pathOf(*picked));
+    return centerOf(*picked);
 }
 
 Vec2 Monkey::anyPoint() {

@@ -67,4 +67,13 @@ std::optional<std::string> obstacleTo(const Node& node) {
     return "is covered by " + pathOf(**swallower);
 }
 
+std::vector<const Node*> reachableWidgets() {
+    std::vector<const Node*> reachable;
+    for (const Node* node : visibleNodes()) {
+        const auto* widget = dynamic_cast<const Widget*>(node);
+        if (widget && widget->isTouchEnabled() && !obstacleTo(*widget)) reachable.push_back(widget);
+    }
+    return reachable;
+}
+
 }  // namespace playtest

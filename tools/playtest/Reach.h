@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Geometry.h"
 
@@ -21,5 +22,7 @@ engine::Vec2 centerOf(const engine::Node& node);
 
 /// Why a touch at the node's centre would not reach it, a widget within it or the widget it lies on.
 std::optional<std::string> obstacleTo(const engine::Node& node);
+/// The widgets that a tap at their centre would reach, back to front.
+std::vector<const engine::Node*> reachableWidgets();
 
 }  // namespace playtest

@@ -44,6 +44,17 @@ void node(Step& step) {
     step.result(Json::parse(facts.str()));
 }
 
+void tappable(Step& step) {
+    step.session.start();
+    JsonWriter list;
+    list.beginArray();
+    for (const engine::Node* widget : reachableWidgets()) {
+        const engine::Vec2 point = centerOf(*widget);
+        list.beginObject().member("path", pathOf(*widget)).member("x", point.x).member("y", point.y).end();
+    }
+    step.result(Json::parse(list.str()));
+}
+
 // The store keeps texts; one that spells a bool or an integer is handed back as that.
 void store(Step& step) {
     const std::optional<std::string> text = step.session.store(step.string(1));
@@ -131,6 +142,7 @@ const std::vector<StepFunction>& stepFunctions() {
         {"picture", [](Step& s) { s.result(s.session.picture(s.target(1))); }},
         {"center", center},
         {"node", node},
+        {"tappable", tappable},
         {"tree", [](Step& s) { s.result(s.session.tree()); }},
         {"shot", [](Step& s) { s.session.shot(s.string(1)); }},
 

@@ -49,6 +49,17 @@ RequestJson drawRequest(const Row& type, const Row& offer, const std::vector<int
     return request;
 }
 
+/// The server may have made a draw that the player gave up on, and the tutorial has stones for one only.
+void checkTutorialDraw() {
+    if (game().getTutorial() != kTutorialGacha) return;
+    sendScript("login.js", RequestJson().add("pvpchange", 0), [](const Json&) {
+        if (GachaTop::canPayTutorialDraw()) return;
+        game().nonFocus(kDrawButtonFocus);
+        game().addTutorial();
+        game().tutorialMain();
+    });
+}
+
 }  // namespace
 
 GachaTop::GachaTop() {
@@ -151,10 +162,11 @@ void GachaTop::useGacha(int typeId, int gachaId) {
         charaIds.push_back(odds->draw());
         newFlags.push_back(game().isNewChara(charaIds.back()));
     }
-    sendStoneScript(*this, "gacha.js", drawRequest(type, offer, charaIds), [=, this](const Json& answer) {
+    const auto onDrawn = [=, this](const Json& answer) {
         if (game().isTutorialFinished()) AdUtils::sendAdjustEvent(sret("GACHA_%d_%d", typeId, count));
         drawn(answer, newFlags);
-    });
+    };
+    sendStoneScript(*this, "gacha.js", drawRequest(type, offer, charaIds), onDrawn, [](int) { checkTutorialDraw(); });
 }
 
 void GachaTop::drawn(const Json& answer, const std::vector<bool>& newFlags) {

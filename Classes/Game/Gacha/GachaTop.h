@@ -11,10 +11,10 @@ class GachaTop : public Screen {
 public:
     GachaTop();
 
-    /// Builds the pages anew; it is called again after every draw.
     /// Whether the player still has the stones for the draw that the tutorial asks for.
     static bool canPayTutorialDraw();
 
+    /// Builds the pages anew; it is called again after every draw.
     void Setting();
     void update(float seconds) override;
 

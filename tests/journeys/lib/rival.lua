@@ -42,8 +42,13 @@ function rival.both(...)
   return own, rival.answer()
 end
 
-function rival.start()
+-- Does not wait for the process to be ready.
+function rival.launch()
   fixture("rival_start", { scenario = "tests/journeys/lib/rival_process.lua" })
+end
+
+function rival.start()
+  rival.launch()
   rival.call("set_clock", now())
 end
 
@@ -51,8 +56,9 @@ function rival.stop()
   fixture("rival_stop")
 end
 
-function rival.kill()
-  fixture("rival_stop", { kill = true })
+-- At once, or after it has run on for so much real time.
+function rival.kill(microseconds)
+  fixture("rival_stop", { kill = true, after_microseconds = microseconds })
 end
 
 function rival.obey()

@@ -4,7 +4,7 @@ local battle, story, tutorial = require("battle"), require("story"), require("tu
 local wander = {}
 
 local INPUTS_PER_SPELL = 250
-local TITLE, FOOTER = "title/menu/start", "footer/menu_0"
+local TITLE = "title/menu/start"
 local TUTORIAL_FINISHED = 9
 
 --- Whatever leads back or on, in the order in which a player would try it.
@@ -27,17 +27,30 @@ local function is_in_a_lesson()
   return (store("tutorial") or 0) < TUTORIAL_FINISHED or visible("MainScene/tutorial")
 end
 
+local function tap_anything()
+  local widgets = tappable()
+  local widget = #widgets > 0 and widgets[math.random(#widgets)]
+  if widget then tap_at(widget.x, widget.y) end
+end
+
+-- A lesson's step may turn out to be covered by a dialog that the monkey left open. A fault still fails the run.
+local function try_the_lesson()
+  local done, failure = pcall(tutorial.act)
+  if not done and failure:find("the game reported") then error(failure, 0) end
+  return done
+end
+
 local function act()
   if has_quit() then return restart() end
   if visible("alert/panel") or visible("db/popup/menu") or visible("log/log_list") then return take_a_way_out() end
   if story.is_open() then return story.step() end
-  -- A lesson's step may turn out to be covered by a dialog that the monkey left open.
   if is_in_a_lesson() and not visible(TITLE) then
     local before = tree()
-    if pcall(tutorial.act) and tree() ~= before and math.random(8) > 1 then return end
+    if try_the_lesson() and tree() ~= before and math.random(8) > 1 then return end
   end
   if take_a_way_out() then return end
-  if battle.state() and battle.is_my_turn() then battle.move() end
+  if battle.state() and battle.is_my_turn() then return battle.move() end
+  if math.random(10) == 1 then tap_anything() end
 end
 
 --- That many sensible steps.
@@ -48,12 +61,19 @@ function wander.go_on(steps)
   end
 end
 
+local function leads_to(button, page)
+  if has_quit() or is_in_a_lesson() or not can_tap(button) then return false end
+  tap(button)
+  wait(0.5)
+  return visible("main/" .. page)
+end
+
+--- Ends at home, by way of the menu. Fails if an hour of play does not lead there.
 function wander.find_footer()
   wait_until(function()
-    if not has_quit() and can_tap(FOOTER) and not is_in_a_lesson() then return true end
+    if leads_to("footer/menu_5", "メニュー") and leads_to("footer/menu_0", "ホーム") then return true end
     wander.go_on(1)
   end, "a way back to the footer", 3600)
-  tap(FOOTER)
 end
 
 --- The number of inputs: a short run, unless MONKEY_INPUTS asks for a long one.
@@ -62,8 +82,8 @@ function wander.inputs()
 end
 
 function wander.roam(inputs)
-  for _ = 1, inputs // INPUTS_PER_SPELL do
-    monkey(INPUTS_PER_SPELL)
+  for left = inputs, 1, -INPUTS_PER_SPELL do
+    monkey(math.min(left, INPUTS_PER_SPELL))
     wander.find_footer()
   end
 end
