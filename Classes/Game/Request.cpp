@@ -50,11 +50,15 @@ void sendScript(Node& owner, const std::string& script, const RequestJson& json,
     sendScript(script, json, std::move(onSuccess), std::move(onCancel), hostValue);
 }
 
-void sendStoneScript(Node& owner, const std::string& script, const RequestJson& json, AnswerCallback onSuccess, CancelCallback onCancel) {
+void sendStoneScript(Node& owner, const std::string& script, const RequestJson& json, AnswerCallback onSuccess,
+                     CancelCallback onCancel) {
     if (onCancel) onCancel = owner.guarded(std::move(onCancel));
     const int paidBefore = game().getUserData().userPoint;
-    sendScript(script, json, [paidBefore, report = owner.guarded(std::move(onSuccess))](const Json& answer) {
-        if (const int paid = game().getUserData().userPoint; paid <= paidBefore) AdUtils::setPoint(paid);
-        report(answer);
-    }, std::move(onCancel));
+    sendScript(
+        script, json,
+        [paidBefore, report = owner.guarded(std::move(onSuccess))](const Json& answer) {
+            if (const int paid = game().getUserData().userPoint; paid <= paidBefore) AdUtils::setPoint(paid);
+            report(answer);
+        },
+        std::move(onCancel));
 }

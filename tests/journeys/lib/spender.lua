@@ -14,7 +14,7 @@ end
 
 --- After the first log-in.
 function spender.get_stones()
-  server_script("insentive_add.js", { free_point = GIFT })
+  server_script("insentive_add.js", { free_point = GIFT, coin = 0 })
 end
 
 function spender.log_in()
