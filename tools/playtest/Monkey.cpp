@@ -2,8 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <deque>
-#include <map>
 #include <random>
 
 #include "engine/core/Clock.h"
@@ -21,6 +21,14 @@ constexpr int kInputsPerRestart = 1000;
 constexpr int kInputsPerDrawing = 300;
 const char* const kTexts[] = {"たろう",  "ソウルカプセル大好きヲタク代表です", "%s%n%d", "\"\\'; --", " ", "😀",
                               "12345678"};
+
+constexpr int kDoubts = 3;
+const char* const kWaysOut[] = {"/footer/", "/header/", "return_button", "close_button"};
+
+bool isWayOut(const Node& node) {
+    const std::string path = pathOf(node);
+    return std::ranges::any_of(kWaysOut, [&](const char* part) { return path.find(part) != std::string::npos; });
+}
 
 class Monkey {
 public:
@@ -57,7 +65,6 @@ private:
     Session& m_session;
     std::mt19937 m_random;
     std::deque<std::string> m_inputs;
-    std::map<std::string, int> m_touches;
 };
 
 void Monkey::makeInput() {
@@ -156,11 +163,9 @@ Vec2 Monkey::pickWidget(const std::string& input) {
         remember(input + " on nothing");
         return anyPoint();
     }
-    // Of two, the less familiar: the footer and the ways back would otherwise keep it from getting deep.
+    // It thinks twice about a way out, or it would never get deep.
     const Node* picked = reachable[below(reachable.size())];
-    const Node* other = reachable[below(reachable.size())];
-    if (m_touches[pathOf(*other)] < m_touches[pathOf(*picked)]) picked = other;
-    ++m_touches[pathOf(*picked)];
+    for (int doubts = 0; doubts < kDoubts && isWayOut(*picked); ++doubts) picked = reachable[below(reachable.size())];
     remember(input + " " + pathOf(*picked));
     return centerOf(*picked);
 }

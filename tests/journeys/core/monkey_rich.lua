@@ -37,12 +37,22 @@ local function fill_decks()
   end
 end
 
+-- Two friends, a request from and one to another player, and a blocked player, all found by the monkey's "たろう".
+local function add_other_players()
+  local me = game.account().id
+  for index, ties in ipairs { "0, 1, 0", "0, 1, 1", "0, 0, 1", "0, 0, 0", "1, 0, 0" } do
+    server_query(("INSERT INTO accounts (name, energy_time) VALUES ('たろう%d', 0)"):format(index))
+    server_query(("INSERT INTO friends VALUES (%d, %d, %s)"):format(me, me + index, ties))
+  end
+end
+
 game.log_in()
 server_script("chara_all_add.js", { max_id = #master_query("SELECT id FROM chara") })
 for _ = 1, 3 do server_script("goods_all_add.js", { max_id = #master_query("SELECT id FROM goods") }) end
 game.set_account { coins = 9000000, free_stones = 900000, level = 60, energy = 70 }
 server_query("UPDATE charas SET level = 15, ability_levels = '14,0,0,0,0,0' WHERE master_id BETWEEN 0 AND 13")
 server_query("UPDATE charas SET level = 20, ability_levels = '19,0,0,0,0,0' WHERE master_id BETWEEN 14 AND 22")
+add_other_players()
 beat_everyone()
 fill_decks()
 collection.set_deck(0, { 0, 33, 34, 35, 36 })
@@ -50,4 +60,22 @@ for master_id = 0, 9 do training.set_params(training.state(master_id), 500) end
 restart()
 game.log_in()
 
-wander.roam(wander.inputs())
+local function banner(name)
+  return { picture = ("banner_%s.png"):format(name) }
+end
+
+local HERO, MATCH = collection.cell(0), "popup/num_0/button_0"
+local trails = {
+  {}, { "footer/menu_4" }, { "footer/menu_5" },
+  { "footer/menu_1", banner("mode_0") }, { "footer/menu_1", banner("mode_2") },
+  { "footer/menu_1", banner("mode_1"), banner("pvp_0"), "main/battle_button", MATCH },
+  { "footer/menu_1", banner("mode_1"), banner("pvp_1") }, { "footer/menu_1", banner("mode_1"), banner("pvp_2") },
+  { "footer/menu_2", banner("ota_2"), collection.cell(14) },
+  { "footer/menu_3", HERO }, { "footer/menu_3", HERO, training.OUTING },
+  { "footer/menu_3", HERO, "main/goods_button" }, { "footer/menu_3", HERO, "main/traning_button" },
+  { "footer/menu_3", HERO, "main/powerup_button" },
+  { "footer/menu_3", HERO, "main/powerup_button", "skillup_button" },
+}
+for line = 0, 6 do trails[#trails + 1] = { "footer/menu_2", banner("ota_" .. line) } end
+
+wander.roam(wander.inputs(), trails)

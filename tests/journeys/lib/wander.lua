@@ -3,8 +3,9 @@ local battle, story, tutorial = require("battle"), require("story"), require("tu
 
 local wander = {}
 
-local INPUTS_PER_SPELL = 250
+local INPUTS_PER_SPELL = 150
 local TITLE = "title/menu/start"
+local GIVE_UP = { text = "キャンセル", within = "db/popup" }
 local TUTORIAL_FINISHED = 9
 
 --- Whatever leads back or on, in the order in which a player would try it.
@@ -42,6 +43,8 @@ end
 
 local function act()
   if has_quit() then return restart() end
+  -- A refusal may be for good.
+  if can_tap(GIVE_UP) and math.random(2) == 1 then return tap(GIVE_UP) end
   if visible("alert/panel") or visible("db/popup/menu") or visible("log/log_list") then return take_a_way_out() end
   if story.is_open() then return story.step() end
   if is_in_a_lesson() and not visible(TITLE) then
@@ -81,8 +84,19 @@ function wander.inputs()
   return tonumber(os.getenv("MONKEY_INPUTS") or 2000)
 end
 
-function wander.roam(inputs)
+-- As far as it goes: a story or a bonus may come between.
+local function follow(trail)
+  for _, target in ipairs(trail) do
+    wait(0.8)
+    if not can_tap(target) then return end
+    tap(target)
+  end
+end
+
+--- Each spell starts at home, or at the end of one of `trails`, which are lists of targets to tap.
+function wander.roam(inputs, trails)
   for left = inputs, 1, -INPUTS_PER_SPELL do
+    if trails then follow(trails[math.random(#trails)]) end
     monkey(math.min(left, INPUTS_PER_SPELL))
     wander.find_footer()
   end
