@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "Game/Records/Reward.h"
 #include "System/MasterData.h"
 #include "tests/support/GameData.h"
@@ -21,6 +23,18 @@ TEST_F(GoodsContentTest, NoOfferSellsBackAtAProfitOrHidesItsStonePrice) {
         const int coins = convertInteger(offer, "coin");
         EXPECT_NE(coins > 0, convertInteger(offer, "point") > 0) << id;
         EXPECT_TRUE(coins == 0 || coins * 0.8 > convertInteger(goods, "price")) << id;
+    }
+}
+
+TEST_F(GoodsContentTest, TheShopSellsEveryEvolutionMaterial) {
+    std::set<int> onSale;
+    for (const auto& [id, offer] : masterTable("goods_shop")) {
+        if (convertInteger(offer, "visible") != 0) onSale.insert(convertInteger(offer, "goods_id"));
+    }
+    for (const auto& [id, chara] : masterTable("chara")) {
+        for (const int material : convertIntegerList(chara, "evolution")) {
+            EXPECT_TRUE(onSale.contains(material)) << "character " << id << " needs goods " << material;
+        }
     }
 }
 

@@ -11,13 +11,18 @@ local ANNOUNCEMENT = "menu/main/tap"
 training.REST, training.OUTING = "rest_button/head/button", "out_button/head/button"
 
 --- A character's local training state: state.turn, state.energy, state.power, state["event_3"] and so on.
-function training.state(master_id)
-  local prefix = ("chara_%s_"):format(collection.owned(master_id)[1].object_id)
+function training.state_of(object_id)
+  local prefix = ("chara_%s_"):format(object_id)
   local aliases = { turn = "tturn", energy = "traning_energy" }
   return setmetatable({}, {
     __index = function(_, name) return store(prefix .. (aliases[name] or name)) end,
     __newindex = function(_, name, value) set_store(prefix .. (aliases[name] or name), value) end,
   })
+end
+
+--- That of the player's first character of a kind.
+function training.state(master_id)
+  return training.state_of(collection.owned(master_id)[1].object_id)
 end
 
 function training.params(state)
