@@ -65,7 +65,7 @@ TEST_F(Balance, TheFirstStageNeedsNoTraining) {
 
 TEST_F(Balance, TheLastBossNeedsTraining) {
     EXPECT_LE(wins(kLastBoss, {kRarest}, 8), 1);
-    EXPECT_GE(wins(kLastBoss, {kEvolved, 30}, 8), 4);
+    EXPECT_GE(wins(kLastBoss, {kEvolved, 30}, 16), 8);
 }
 
 }  // namespace

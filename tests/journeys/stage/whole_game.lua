@@ -11,7 +11,7 @@ local function report(stage_id)
   end
   for index, chara in ipairs(team.members()) do members[index] = ("%d Lv.%d"):format(chara.master_id, chara.level) end
   local tally = team.tally
-  print(("stage %d: %d min played, %d min waited, %d training turns, %d evolutions, %d battles, lost to {%s}, team {%s}")
+  print(("stage %d: %d min played, %d min waited, %d turns, %d evolutions, %d battles, lost to {%s}, team {%s}")
     :format(stage_id, (now() - started - tally.waited) // 60, tally.waited // 60, tally.turns, tally.evolutions,
       #campaign.battles, table.concat(losses, " "), table.concat(members, ", ")))
 end
