@@ -22,8 +22,10 @@ ui.layout("TraningGoodsList.csb", ui.screen {
 })
 
 -- The game colours the numbers yellow or dark blue, so the ground is a middle tone and the outline thin.
-local function effect_text(inset)
-  return ui.label { "param", size = 30, inset = inset, align = "left", valign = "top", outline = 1.5 }
+-- At this width a line breaks after three gains, not between a name and its number.
+local function effect_text(left, top)
+  return ui.label { "param", size = 30, left = left, width = 430, top = top, bottom = 16, valign = "top",
+    outline = 1.5 }
 end
 
 local function section(name, title, box, content)
@@ -50,7 +52,7 @@ ui.layout("GoodsInfo.csb", ui.screen {
   section("desc_head", "説明", { 16, 466, 608, 148 },
     ui.text { "description", size = 26, inset = { 26, 30, 26, 10 }, align = "left", valign = "top" }),
   section("traning_param", "効果", { 16, 258, 608, 186 },
-    { ui.well { style = "sky", inset = { 14, 28, 14, 14 } }, effect_text { 28, 40, 24, 16 } }),
+    { ui.well { style = "sky", inset = { 14, 28, 14, 14 } }, effect_text(32, 42) }),
   ui.panel { "status", style = "night", box = { 224, 184, 400, 62 },
     ui.label { text = "売却価格", size = 24, left = 24 },
     ui.icon { emoji = "🪙", size = 38, left = 146 },
@@ -64,7 +66,7 @@ ui.layout("GoodsPopup.csb", ui.screen {
   ui.dialog { size = { 580, 680 }, description = { inset = { 24, 470, 24, 128 } } },
   ui.image { "stage", svg = stage, size = { 524, 210 }, y = 750 },
   ui.sprite { "icon", size = 196, y = 753 },
-  ui.well { "traning_param", style = "sky", size = { 524, 172 }, y = 546, effect_text { 20, 20, 16, 8 } },
+  ui.well { "traning_param", style = "sky", size = { 524, 172 }, y = 546, effect_text(28, 24) },
 })
 
 ui.layout("GoodsShop.csb", ui.screen {
