@@ -24,7 +24,7 @@ ui.layout("TraningGoodsList.csb", ui.screen {
 -- The game colours the numbers yellow or dark blue, so the ground is a middle tone and the outline thin.
 -- At this width a line breaks after three gains, not between a name and its number.
 local function effect_text(left, top)
-  return ui.label { "param", size = 30, left = left, width = 430, top = top, bottom = 16, valign = "top",
+  return ui.label { "param", size = 28, left = left, width = 392, top = top, bottom = 0, valign = "top",
     outline = 1.5 }
 end
 

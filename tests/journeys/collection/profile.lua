@@ -29,6 +29,10 @@ expect.equal(requests("user_name_update.js"), {})
 send("あいうえおかきくけこさ")
 wait_for { text = "名前入力に成功しました" }
 expect.equal({ store("tutorial"), game.account().name }, { 1, "あいうえおかきくけこ" })
+game.choose("閉じる")
+wait(1)
+expect.hidden("send_button")
+assert(node("MainScene/popup").children > 0, "the prologue follows the first name")
 
 game.set_account { experience = 7 }
 quit()
