@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <algorithm>
 #include <deque>
 #include <random>
 
@@ -22,12 +21,13 @@ constexpr int kInputsPerDrawing = 300;
 const char* const kTexts[] = {"たろう",  "ソウルカプセル大好きヲタク代表です", "%s%n%d", "\"\\'; --", " ", "😀",
                               "12345678"};
 
-constexpr int kDoubts = 3;
-const char* const kWaysOut[] = {"/footer/", "/header/", "return_button", "close_button"};
+constexpr int kPicksPerShortcut = 8;
 
-bool isWayOut(const Node& node) {
-    const std::string path = pathOf(node);
-    return std::ranges::any_of(kWaysOut, [&](const char* part) { return path.find(part) != std::string::npos; });
+/// The footer and the root's other parts, which are there on every page.
+bool isShortcut(const Node* node) {
+    const std::string path = pathOf(*node);
+    return path.find("MainScene/footer/") != path.npos || path.find("MainScene/header/") != path.npos ||
+           path.ends_with("MainScene/tap") || path.ends_with("_wall");
 }
 
 class Monkey {
@@ -158,14 +158,14 @@ void Monkey::troubleNetwork() {
 }
 
 Vec2 Monkey::pickWidget(const std::string& input) {
-    const std::vector<const Node*> reachable = reachableWidgets();
+    std::vector<const Node*> reachable = reachableWidgets();
+    // Mostly it overlooks the footer and the like, or it would never get deep.
+    if (below(kPicksPerShortcut) > 0) std::erase_if(reachable, isShortcut);
     if (reachable.empty()) {
         remember(input + " on nothing");
         return anyPoint();
     }
-    // It thinks twice about a way out, or it would never get deep.
     const Node* picked = reachable[below(reachable.size())];
-    for (int doubts = 0; doubts < kDoubts && isWayOut(*picked); ++doubts) picked = reachable[below(reachable.size())];
     remember(input + " " + pathOf(*picked));
     return centerOf(*picked);
 }

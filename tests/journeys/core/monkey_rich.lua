@@ -55,6 +55,7 @@ server_query("UPDATE charas SET level = 20, ability_levels = '19,0,0,0,0,0' WHER
 add_other_players()
 beat_everyone()
 fill_decks()
+stage.skip_stories()
 collection.set_deck(0, { 0, 33, 34, 35, 36 })
 for master_id = 0, 9 do training.set_params(training.state(master_id), 500) end
 restart()
@@ -64,9 +65,10 @@ local function banner(name)
   return { picture = ("banner_%s.png"):format(name) }
 end
 
-local HERO, MATCH = collection.cell(0), "popup/num_0/button_0"
+local HERO, MATCH, FIGHT = collection.cell(0), "popup/num_0/button_0", { text = "対戦する" }
 local trails = {
   {}, { "footer/menu_4" }, { "footer/menu_5" },
+  { "footer/menu_1", banner("mode_0"), { text = "電気街のざわめき" }, "stage/spot_0", "enemy_0/bg/all_button", FIGHT },
   { "footer/menu_1", banner("mode_0") }, { "footer/menu_1", banner("mode_2") },
   { "footer/menu_1", banner("mode_1"), banner("pvp_0"), "main/battle_button", MATCH },
   { "footer/menu_1", banner("mode_1"), banner("pvp_1") }, { "footer/menu_1", banner("mode_1"), banner("pvp_2") },

@@ -3,7 +3,7 @@ local battle, story, tutorial = require("battle"), require("story"), require("tu
 
 local wander = {}
 
-local INPUTS_PER_SPELL = 150
+local INPUTS_PER_SPELL = 100
 local TITLE = "title/menu/start"
 local GIVE_UP = { text = "キャンセル", within = "db/popup" }
 local TUTORIAL_FINISHED = 9
