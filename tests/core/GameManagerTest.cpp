@@ -162,7 +162,6 @@ using LoginTest = GameTest;
 
 TEST_F(LoginTest, TheTutorialResumesAtItsStoredStepAndStopsAtItsEnd) {
     session.setStore("tutorial", kTutorialTraning);
-    session.setStore("traning_tutorial", true);
     play("game.log_in{tutorials = true}");
     EXPECT_EQ(game().getMode(), Mode::Traning);
     EXPECT_TRUE(game().tutorialOverlay().isVisible());
