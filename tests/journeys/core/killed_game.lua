@@ -1,20 +1,20 @@
 -- The game's process is killed at any moment. It always logs in again, and no confirmed draw is lost or doubled.
 local expect, rival, spender = require("expect"), require("rival"), require("spender")
 
-local LONGEST_LIFE = 150000 -- microseconds
+local LONGEST_START, LONGEST_PLAY = 600000, 150000 -- microseconds
 local LEDGER = profile_dir() .. "/ledger"
 
 local function kill_while_starting()
   rival.launch()
   rival.order("game.log_in")
-  rival.kill(math.random(LONGEST_LIFE))
+  rival.kill(math.random(LONGEST_START))
 end
 
 -- Returns how many draws it had asked for, and how many it had seen made.
 local function kill_while_drawing()
   assert(io.open(LEDGER, "w")):close()
   rival.order("spender.draw_forever", LEDGER)
-  rival.kill(math.random(LONGEST_LIFE))
+  rival.kill(math.random(LONGEST_PLAY))
   local file <close> = assert(io.open(LEDGER))
   local ledger = file:read("a")
   return select(2, ledger:gsub("%?", "")), select(2, ledger:gsub("!", ""))
