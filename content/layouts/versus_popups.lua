@@ -67,7 +67,7 @@ end
 
 ui.layout("RankUp.csb", ui.screen {
   ui.group { "main",
-    ui.dim {},
+    ui.dim { fill = palette.night },
     ui.rays { "rays", y = 520 },
     ui.sprite { "headline", svg = headline, size = { 560, 130 }, y = 990 },
     ui.sprite { "rank_0", size = 130, y = 850 },

@@ -149,9 +149,8 @@ void PvPBattle::changeMode(BattleMode mode) {
     Battle::changeMode(mode);
     stopAction(kComputerThinking);
     if (!m_playerEnemy || !isHandState(kOpponent)) return;
-    const auto seconds = static_cast<float>(Random::getRandom(5, 1));
-    after(
-        seconds, [this] { turn_ai(kOpponent, AiType::Create); }, kComputerThinking);
+    const auto decide = [this] { turn_ai(kOpponent, AiType::Create); };
+    after(static_cast<float>(Random::getRandom(5, 1)), decide, kComputerThinking);
 }
 
 void PvPBattle::enablePlayerEnemy() {

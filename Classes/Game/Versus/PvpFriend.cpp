@@ -133,11 +133,12 @@ void PvpFriend::dataSync(const Json& answer) {
 }
 
 void PvpFriend::requestFriendship(const UserFriendData& player) {
-    confirmFriendRequest(player, guarded([this, player] {
-                             if (const auto hit = std::ranges::find(m_searchList, player); hit != m_searchList.end())
-                                 m_searchList.erase(hit);
-                             Setting();
-                         }));
+    const auto dropHit = [this, player] {
+        const auto hit = std::ranges::find(m_searchList, player);
+        if (hit != m_searchList.end()) m_searchList.erase(hit);
+        Setting();
+    };
+    confirmFriendRequest(player, guarded(dropHit));
 }
 
 void PvpFriend::friendBattleDecide(const UserFriendData& player) {
