@@ -70,11 +70,18 @@ function versus.await_battle()
   await(battle.state, "the battle")
 end
 
+function versus.join()
+  versus.ask_for_match()
+  versus.await_battle()
+end
+
 -- This player asks first, and so is the host and moves first.
 function versus.meet()
   versus.ask_for_match()
-  rival.call("versus.ask_for_match")
-  rival.both("versus.await_battle")
+  -- The teams are exchanged only while the frames of both games run.
+  rival.order("versus.join")
+  versus.await_battle()
+  rival.answer()
 end
 
 -- Until the player may act or the battle is over. Returns the state.
