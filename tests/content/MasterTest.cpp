@@ -112,6 +112,14 @@ TEST_F(MasterContent, TablesHaveNoGapsAndNothingExpires) {
     }
 }
 
+TEST_F(MasterContent, RankBattlesStayOpenOverMidnight) {
+    const std::int64_t midnight = changeDateTime("2027/02/01 0:00:00");
+    for (const std::int64_t now : {midnight - 1, midnight}) {
+        session.setClock(now);
+        EXPECT_TRUE(isInOpeningHours(masterRow("pvp_rank_rule", 0))) << now - midnight;
+    }
+}
+
 TEST_F(MasterContent, EveryEventHasAParameterForEachPlaceholder) {
     for (const auto& [id, event] : masterTable("traning_event")) {
         int parameters = 0;
