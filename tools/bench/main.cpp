@@ -1,8 +1,11 @@
 // bench [name...] prints "name<TAB>value<TAB>budget" for each figure whose name contains one of the arguments.
 #include <fmt/core.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 
 #include "tools/bench/Bench.h"
@@ -24,6 +27,16 @@ bool report(const bench::Measurement& measurement, const std::function<bool(cons
     }
 }
 
+// In a process of its own, so that no figure inherits the memory or the warm caches of another.
+bool reportApart(const bench::Measurement& measurement, const std::function<bool(const bench::Line&)>& wanted) {
+    const pid_t child = fork();
+    if (child == 0) std::exit(report(measurement, wanted) ? 0 : 1);
+    int status = 0;
+    if (child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status)) return WEXITSTATUS(status) == 0;
+    fmt::print(stderr, "bench: the process that measures {} was lost\n", measurement.lines.front().name);
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -39,7 +52,7 @@ int main(int argc, char** argv) {
     for (const bench::Measurement& measurement : bench::measurements()) {
         if (std::ranges::none_of(measurement.lines, wanted)) continue;
         matched = true;
-        sound &= report(measurement, wanted);
+        sound &= reportApart(measurement, wanted);
     }
     if (!matched) fmt::print(stderr, "bench: no figure has such a name\n");
     return matched && sound ? 0 : 1;
