@@ -204,7 +204,6 @@ public:
     /// Signs up on a new device and logs in on any other, then goes home or on with the tutorial.
     void login();
     void loginStart();
-    bool isLoggedIn() const { return m_loggedIn; }
     /// The current season's row of "pvp_rank_rule", as found at login.
     int getPvpNowRank() const { return m_season; }
     static int getPvpNowRankCheck();

@@ -1,13 +1,12 @@
 #include "Game/LoginBonus.h"
 
-#include <ctime>
-
 #include "Game/GameManager.h"
 #include "Game/Request.h"
 #include "System/IncentivePopup.h"
 #include "System/Log.h"
 #include "System/MasterData.h"
 #include "System/News.h"
+#include "System/TimeUtils.h"
 #include "System/UserDefaultCache.h"
 
 namespace {
@@ -16,9 +15,8 @@ constexpr int kSecondsPerDay = 86400;
 constexpr int kLastDailyRow = 6;
 
 /// Two moments lie on the same day exactly when these texts are equal.
-std::string calendarDay(std::time_t time) {
-    std::tm local{};
-    localtime_r(&time, &local);
+std::string calendarDay(int time) {
+    const std::tm local = localTime(time);
     return sret("%d年%d月%d日", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
 }
 

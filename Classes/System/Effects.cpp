@@ -3,8 +3,9 @@
 #include <cmath>
 
 #include "System/Log.h"
+#include "System/Motions.h"
 #include "System/Random.h"
-#include "anim/Player.h"
+#include "System/WorldPosition.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Text.h"
 
@@ -141,11 +142,7 @@ void textDescriptionEnd(Node& node) {
 void addAnime(Node& node, const std::string& name, const std::string& file, const std::string& dataKey,
               const std::string& motion, Callback onEnd, int loops) {
     removeAnime(node, name);
-    anim::registerPack(file);
-    auto& player = node.add(create<anim::Player>(), name);
-    player.setData(dataKey);
-    player.play(motion, loops);
-    if (onEnd) player.setEndCallback([onEnd = std::move(onEnd)](anim::Player*) { onEnd(); });
+    playMotion(node.add(createPlayer(file, dataKey), name), motion, loops, std::move(onEnd));
     gameLog("addAnime " + motion);
 }
 
@@ -179,8 +176,5 @@ void fitButtonShadow(Node& shadow, const Touch& touch) {
 }
 
 bool checkPoint(const Node& area, const Node& point) {
-    const auto worldPosition = [](const Node& node) {
-        return node.parent() ? node.parent()->toWorld(node.position()) : node.position();
-    };
     return engine::Rect(worldPosition(area) - area.size().half(), area.bounds().size()).contains(worldPosition(point));
 }

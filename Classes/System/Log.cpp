@@ -5,8 +5,8 @@
 #include "System/DBData.h"
 #include "System/Format.h"
 #include "System/TextUtils.h"
+#include "System/WorldPosition.h"
 #include "engine/core/Digest.h"
-#include "engine/scene/Node.h"
 #include "host/Host.h"
 
 namespace {
@@ -51,6 +51,6 @@ void forgetLogSecrets() {
 }
 
 void debugWorldPrint(const engine::Node& node) {
-    const engine::Vec2 world = node.parent() ? node.parent()->toWorld(node.position()) : node.position();
+    const engine::Vec2 world = worldPosition(node);
     gameLog(sret("pos x %f, y %f", world.x, world.y));
 }

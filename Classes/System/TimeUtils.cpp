@@ -1,7 +1,6 @@
 #include "System/TimeUtils.h"
 
 #include <cstdlib>
-#include <ctime>
 
 #include "System/Format.h"
 #include "System/MasterData.h"
@@ -14,17 +13,17 @@ constexpr int kDayStartHour = 7;
 constexpr int kNightStartHour = 20;
 constexpr int kYearBase = 1900;
 
+}  // namespace
+
+int currentTime() {
+    return static_cast<int>(engine::now());
+}
+
 std::tm localTime(std::int64_t time) {
     const std::time_t seconds = time;
     std::tm local{};
     localtime_r(&seconds, &local);
     return local;
-}
-
-}  // namespace
-
-int currentTime() {
-    return static_cast<int>(engine::now());
 }
 
 std::int64_t changeDateTime(const std::string& text) {

@@ -2,12 +2,15 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 #include <string>
 
 class Row;
 
 /// Seconds since the epoch, as the local store and the requests keep them.
 int currentTime();
+/// That moment on the device's calendar and clock.
+std::tm localTime(std::int64_t time);
 
 /// "2030/01/31 23:59:00" in the device's time zone as seconds since the epoch; 0 for any other form of text.
 std::int64_t changeDateTime(const std::string& text);

@@ -6,6 +6,7 @@
 #include "System/Format.h"
 #include "System/Log.h"
 #include "System/MasterData.h"
+#include "System/Motions.h"
 #include "System/Random.h"
 
 namespace {
@@ -15,6 +16,11 @@ constexpr float kJumpOutSeconds = 0.3f;
 constexpr float kJumpBackSeconds = 0.25f;
 
 }  // namespace
+
+anim::Player& createCharaFigure(int masterId) {
+    const std::string dataKey = sret("ota_chara_anim%03d", masterId);
+    return createPlayer(sret("chara%03d/%s.ssbp", masterId, dataKey), dataKey);
+}
 
 void Chara::Setting(int masterId, bool flip, int index) {
     GameObject::Setting(masterId, flip, index);
@@ -26,23 +32,14 @@ void Chara::Setting(int masterId, bool flip, int index) {
 }
 
 anim::Player& Chara::reCreateAnime() {
-    removeChild("player");
-    const std::string dataKey = sret("ota_chara_anim%03d", m_masterId);
-    anim::registerPack(sret("chara%03d/%s.ssbp", m_masterId, dataKey));
-
-    auto& figure = add(create<anim::Player>(), "player");
+    anim::Player& figure = replacePlayer(*this, createCharaFigure(m_masterId));
     figure.setAnchor({0.5f, 0});
-    figure.setData(dataKey);
-    setSize(figure.size());
     return figure;
 }
 
 void Chara::setAnime(const std::string& name, int loops, Callback onEnd) {
     anim::Player& figure = reCreateAnime();
-    const std::string motion = "chara_anim/" + name;
-    gameLog("setAnime " + motion);
-    figure.play(motion, loops);
-    if (onEnd) figure.setEndCallback([onEnd = std::move(onEnd)](anim::Player*) { onEnd(); });
+    playMotion(figure, "chara_anim/" + name, loops, std::move(onEnd));
     if (!m_flip) return;
 
     figure.setScaleX(-1);

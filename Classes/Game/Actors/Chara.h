@@ -6,6 +6,9 @@
 
 #include "Game/Actors/GameObject.h"
 
+/// A player of the character's pack, for showing it where it need not act.
+anim::Player& createCharaFigure(int masterId);
+
 class Chara : public GameObject {
 public:
     static constexpr int kNoAi = -1;

@@ -18,7 +18,6 @@ public:
 
     int getMasterId() const { return m_masterId; }
     int getIndex() const { return m_index; }
-    bool isFlipped() const { return m_flip; }
     /// False during a jump or a card's motion; the battle waits for it.
     bool isReady() const { return m_ready; }
 

@@ -6,6 +6,7 @@
 #include "Game/GameManager.h"
 #include "System/Easing.h"
 #include "System/Effects.h"
+#include "System/WorldPosition.h"
 #include "engine/render/Shader.h"
 #include "engine/scene/Particles.h"
 #include "engine/text/BitmapText.h"
@@ -217,7 +218,7 @@ void Battle::textAnime(const std::string& name, const std::string& text, Vec2 po
 }
 
 Vec2 Battle::placeOf(const Node& node) const {
-    return node.parent() ? menu().fromWorld(node.parent()->toWorld(node.position())) : node.position();
+    return menu().fromWorld(worldPosition(node));
 }
 
 Vec2 Battle::costPlace(int side) const {

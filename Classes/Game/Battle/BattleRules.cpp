@@ -1,14 +1,8 @@
 #include "Game/Battle/BattleRules.h"
 
 #include <algorithm>
-#include <climits>
-#include <cmath>
 
 #include "System/MasterData.h"
-
-int truncated(double value) {
-    return std::isnan(value) ? 0 : static_cast<int>(std::clamp<double>(value, INT_MIN, INT_MAX));
-}
 
 void Buff::stack(Kind kind, float value) {
     switch (kind) {

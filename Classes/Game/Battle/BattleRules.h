@@ -4,6 +4,7 @@
 #include <array>
 
 #include "Game/Battle/BattleData.h"
+#include "System/Numbers.h"
 
 /// One turn runs from FirstBanner to NextTurn. Each side goes round Capsules, Hand, Decided and Use for as long as it
 /// plays cards.
@@ -55,12 +56,6 @@ enum class SharedDraw {
 
 /// The action points that discarding a card costs.
 constexpr int kDiscardCost = 20;
-
-/// Cuts the fraction off, and stops at the ends of int: cards that multiply can be played without end.
-int truncated(double value);
-inline int saturatedSum(int a, int b) {
-    return truncated(static_cast<double>(a) + b);
-}
 
 /// Closes the gaps in a hand or a row of capsules. `onMove(slot, gaps)` hears of each piece before it moves up.
 template <class Pieces, class OnMove>

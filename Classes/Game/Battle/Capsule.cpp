@@ -3,7 +3,7 @@
 #include "Game/Battle/Battle.h"
 #include "System/Easing.h"
 #include "System/Log.h"
-#include "anim/Player.h"
+#include "System/Motions.h"
 #include "engine/scene/MotionStreak.h"
 #include "engine/text/BitmapText.h"
 
@@ -169,11 +169,8 @@ void Capsule::setAnime(const char* group, const char* motion, int loops, Lift li
 
     const char* letter = kLooks[m_side].letter;
     const std::string name = sret("soul_anim_%s_%s/soul_%s_%s", group, letter, motion, letter);
-    gameLog("setAnime " + name);
-    auto& player = at<anim::Player>("player");
-    player.play(name, loops);
+    playMotion(at<anim::Player>("player"), name, loops, std::move(onEnd));
     attachCoin();
-    if (onEnd) player.setEndCallback([onEnd = std::move(onEnd)](anim::Player*) { onEnd(); });
 }
 
 void Capsule::awaitAnime(const char* group, const char* motion, Lift lift, Callback onEnd) {
@@ -195,11 +192,7 @@ void Capsule::awaitMove(engine::ActionRef move, Callback onEnd) {
 void Capsule::reCreateAnime() {
     // The old player's end will never come, so nothing may go on waiting for it.
     m_awaitsMotion = false;
-    removeChild("player");
-    anim::registerPack("soul_anim/soul_anim.ssbp");
-    auto& player = add(create<anim::Player>(), "player");
-    player.setData("soul_anim");
-    setSize(player.size());
+    replacePlayer(*this, createPlayer("soul_anim/soul_anim.ssbp", "soul_anim"));
 }
 
 void Capsule::startUIAnime(const std::string& name, bool loop, Callback onEnd) {

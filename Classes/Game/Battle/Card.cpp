@@ -4,9 +4,9 @@
 
 #include "Game/Battle/CardFace.h"
 #include "System/Log.h"
+#include "System/Motions.h"
 #include "System/Random.h"
 #include "System/Screen.h"
-#include "anim/Player.h"
 #include "engine/render/Shader.h"
 
 namespace {
@@ -66,9 +66,7 @@ void Card::setAnime(const std::string& name, int loops, Callback onEnd, Lift lif
         parent()->parent()->at(kLiftedLayer).add(*this);
     }
 
-    gameLog("setAnime " + name);
-    figure.play(name, loops);
-    if (onEnd) figure.setEndCallback([onEnd = std::move(onEnd)](anim::Player*) { onEnd(); });
+    playMotion(figure, name, loops, std::move(onEnd));
     if (!m_card.empty()) setCardFaces(figure, m_slot, m_card.card);
 }
 
@@ -150,11 +148,7 @@ anim::Player& Card::reCreateAnime() {
     // The old player's end will never come, so nothing may go on waiting for it.
     m_awaitsMotion = false;
     m_glowing = false;
-    removeChild("player");
-    anim::registerPack("card_anim/card_anim.ssbp");
-    auto& figure = add(create<anim::Player>(), "player");
-    figure.setData("card_anim");
+    auto& figure = replacePlayer(*this, createPlayer("card_anim/card_anim.ssbp", "card_anim"));
     figure.setColor(m_tint);
-    setSize(figure.size());
     return figure;
 }

@@ -28,7 +28,6 @@ public:
     void Change(const CardData& card);
 
     const CardData& getCard() const { return m_card; }
-    bool isEnemy() const { return m_enemy; }
     /// False during its deal, its removal or a move.
     bool isReady() const { return !m_awaitsMotion && m_moves == 0; }
 

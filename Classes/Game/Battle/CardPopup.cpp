@@ -3,7 +3,7 @@
 #include "Game/Battle/CardFace.h"
 #include "Game/GameManager.h"
 #include "System/Log.h"
-#include "anim/Player.h"
+#include "System/Motions.h"
 
 namespace {
 
@@ -41,19 +41,13 @@ void CardPopup::update(float) {
 }
 
 anim::Player& CardPopup::reCreateAnime() {
-    removeChild("player");
-    anim::registerPack("card_anim_popupwindow/card_anim_popupwindow.ssbp");
-    auto& window = add(create<anim::Player>(), "player");
-    window.setData("card_anim_popupwindow");
-    setSize(window.size());
-    return window;
+    return replacePlayer(*this,
+                         createPlayer("card_anim_popupwindow/card_anim_popupwindow.ssbp", "card_anim_popupwindow"));
 }
 
 void CardPopup::setAnime(const std::string& name, int loops, Callback onEnd) {
     anim::Player& window = reCreateAnime();
-    gameLog("setAnime " + name);
-    window.play(name, loops);
-    if (onEnd) window.setEndCallback([onEnd = std::move(onEnd)](anim::Player*) { onEnd(); });
+    playMotion(window, name, loops, std::move(onEnd));
     if (!m_card.empty()) setCardFaces(window, kFaceSlot, m_card.card);
 }
 

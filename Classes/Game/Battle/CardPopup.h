@@ -16,7 +16,6 @@ public:
     void start();
     void close();
 
-    const CardData& getCard() const { return m_card; }
     /// Open on that card, and not on its way out.
     bool isShowing(const CardData& card) const { return isVisible() && !m_closing && m_card == card; }
 

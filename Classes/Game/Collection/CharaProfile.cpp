@@ -1,18 +1,14 @@
 #include "Game/Collection/CharaProfile.h"
 
+#include "Game/Actors/Chara.h"
 #include "Game/Collection/Cells.h"
 #include "Game/Records/CharaStats.h"
 #include "Game/Records/UserCharaData.h"
 #include "System/MasterData.h"
 #include "System/Screen.h"
-#include "anim/Player.h"
 
 Node& addCharaFigure(Node& holder, int masterId) {
-    const std::string dataKey = sret("ota_chara_anim%03d", masterId);
-    anim::registerPack(sret("chara%03d/%s.ssbp", masterId, dataKey));
-
-    auto& figure = holder.add(create<anim::Player>(), "player");
-    figure.setData(dataKey);
+    auto& figure = holder.add(createCharaFigure(masterId), "player");
     figure.play("chara_anim/base_loop");
     return figure;
 }

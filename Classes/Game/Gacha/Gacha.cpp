@@ -1,12 +1,12 @@
 #include "Game/Gacha/Gacha.h"
 
+#include "Game/Actors/Chara.h"
 #include "Game/GameManager.h"
 #include "Game/TutorialTour.h"
 #include "System/AudioManager.h"
 #include "System/Log.h"
 #include "System/MasterData.h"
-#include "anim/Packs.h"
-#include "anim/Player.h"
+#include "System/Motions.h"
 
 namespace {
 
@@ -15,10 +15,8 @@ constexpr int kDrawButtonFocus = 21;
 constexpr int kWholeScreenFocus = 7;
 
 anim::Player& idleFigure(int masterId) {
-    anim::registerPack(sret("chara%03d/ota_chara_anim%03d.ssbp", masterId, masterId));
-    auto& figure = create<anim::Player>();
+    anim::Player& figure = createCharaFigure(masterId);
     figure.setScale(2.0f);
-    figure.setData(sret("ota_chara_anim%03d", masterId));
     figure.play("chara_anim/base_loop");
     const Node* root = figure.part("root");
     const Node* center = figure.part("center");
@@ -71,19 +69,15 @@ const char* Gacha::getGachaType() const {
 
 anim::Player& Gacha::reCreateAnime() {
     if (Node* earlier = find("gacha/player")) game().removeNode(*earlier);
-    anim::registerPack(sret("gacha_anim_%s/gacha_anim_%s.ssbp", getGachaType(), getGachaType()));
-    auto& effect = at("gacha").add(create<anim::Player>(), "player");
-    effect.setData(sret("gacha_anim_%s", getGachaType()));
-    return effect;
+    const std::string dataKey = sret("gacha_anim_%s", getGachaType());
+    return at("gacha").add(createPlayer(sret("%s/%s.ssbp", dataKey, dataKey), dataKey), "player");
 }
 
 anim::Player& Gacha::setAnime(const std::string& step, int loops, Callback onEnd) {
     anim::Player& effect = reCreateAnime();
     const std::string motion = sret("gacha_%s_%s", getGachaType(), step);
-    gameLog(sret("setAnime %s/%s", motion, motion));
-    effect.play(motion + "/" + motion, loops);
+    playMotion(effect, motion + "/" + motion, loops, std::move(onEnd));
     if (Node* seat = effect.part(kCharaPart)) seat->add(idleFigure(m_received[m_index].masterId), "chara");
-    if (onEnd) effect.setEndCallback([onEnd = std::move(onEnd)](anim::Player*) { onEnd(); });
     return effect;
 }
 

@@ -1,11 +1,10 @@
 #include "Game/Records/CharaStats.h"
 
-#include <algorithm>
-#include <climits>
 #include <cmath>
 
 #include "System/Format.h"
 #include "System/MasterData.h"
+#include "System/Numbers.h"
 
 namespace {
 
@@ -25,10 +24,6 @@ double onGrowthCurve(int masterId, int level, std::string_view minColumn, std::s
         case Growth::Early: return max - (max - min) * std::pow(static_cast<double>((lv - cap) / (1 - cap)), 3.0);
         default: return min + (max - min) * std::pow(static_cast<double>((lv - 1) / (cap - 1)), 2.0);
     }
-}
-
-int truncated(double value) {
-    return static_cast<int>(std::clamp<double>(value, INT_MIN, INT_MAX));
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "Game/Stage/StageCalendar.h"
 
 #include <algorithm>
-#include <ctime>
 
 #include "System/MasterData.h"
 #include "System/TimeUtils.h"
@@ -27,9 +26,7 @@ std::vector<int> openStageTypes() {
 
 bool isEventCheck(int stage) {
     const Row& row = masterRow("stage", stage);
-    const std::time_t now = engine::now();
-    std::tm today{};
-    localtime_r(&now, &today);
+    const std::tm today = localTime(engine::now());
     return isInDateWindow(row) && isInOpeningHours(row) && allows(row, "day", today.tm_mday) &&
            allows(row, "week", today.tm_wday);
 }

@@ -1,17 +1,10 @@
 #include "Game/Training/TraningCosts.h"
 
-#include <algorithm>
-#include <climits>
 #include <cmath>
 
 #include "Game/Training/TraningRules.h"
 #include "System/MasterData.h"
-
-namespace {
-int truncated(double cost) {
-    return static_cast<int>(std::min<double>(cost, INT_MAX));
-}
-}  // namespace
+#include "System/Numbers.h"
 
 ParamValues abilityStepCost(int abilityId, int level) {
     const Row& ability = masterRow("traning_lvup", abilityId);
