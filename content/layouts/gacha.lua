@@ -43,7 +43,7 @@ ui.layout("Gacha.csb", ui.screen {
     ui.text { "lv_caption", text = "Lv", size = 24, color = palette.violet, at = { 516, 286 } },
     ui.text { "lv", size = 40, color = palette.violet, left = 538, y = 290, width = 60 },
     ui.text { "description", size = 27, box = { 56, 96, 528, 156 }, align = "left", valign = "top" },
-    ui.label { "hint", text = "タップで次へ", size = 26, y = 60 },
+    ui.label { "hint", text = "タップで次へ", size = 26, y = 30 },
     ui.touch_area { "all_button" },
   },
   ui.group { "main", visible = false,
