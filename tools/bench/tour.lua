@@ -27,7 +27,7 @@ local WALKS = {
   },
   {
     { tap = BATTLES }, { tap = banner("mode_0") }, { "story list", "story_button" },
-    { "story", { path = "list_head/list/line/button", index = 2 } },
+    { "stage stories", { path = "list_head/list/line/button", index = 2 } },
   },
   { { tap = BATTLES }, { "events", banner("mode_2") } },
   {
@@ -49,7 +49,7 @@ local WALKS = {
   { { tap = TRAINING }, { tap = HERO }, { "outings", training.OUTING } },
   { { tap = TRAINING }, { tap = HERO }, { "training events", "event_button" } },
   { { tap = TRAINING }, { tap = HERO }, { tap = "main/powerup_button" }, { "menu levels", "tlvup_button" } },
-  { { tap = TRAINING }, { tap = HERO }, { tap = "main/powerup_button" }, { "card unlocking", "card_button" } },
+  { { tap = TRAINING }, { tap = HERO }, { tap = "main/powerup_button" }, { "card equipment", "card_button" } },
   { { tap = TRAINING }, { tap = HERO }, { "training goods", "main/goods_button" } },
   { { tap = TRAINING }, { tap = HERO }, { "upgrades", "main/powerup_button" }, { "skills", "skillup_button" } },
   { { "draw", DRAW }, { tap = "ten_button" }, { "capsule", { text = "ガチャを引く" } }, { "reveal", "gacha_button" } },
