@@ -1,6 +1,7 @@
 #include "desktop/Program.h"
 
 #include <cstdlib>
+#include <thread>
 
 #include "desktop/DesktopHost.h"
 #include "desktop/FrameLoop.h"
@@ -46,13 +47,24 @@ bool runProgram(const ProgramOptions& options, ApplicationFactory application, s
     }
     useServer(*settings, serverUrl);
 
-    window = Window::open(kTitle, options.size, error);
+    window = Window::prepare(options.size, error);
     if (!window) return false;
     Launch launch{.application = std::move(application),
                   .host = std::make_unique<DesktopHost>(profile.logFile()),
                   .settings = std::move(*settings),
-                  .pixels = window->pixels()};
-    if (!runtime.start(std::move(launch), error)) return false;
+                  .pixels = window->plannedSize()};
+    // The game sets itself up while the GL driver loads, which takes about as long. It touches no GL, and the
+    // main thread takes it over whole once both are done. The first frame then gives the window's real pixels.
+    std::string startError;
+    bool started = false;
+    std::thread setUp([&] { started = runtime.start(std::move(launch), startError); });
+    const bool shown = window->show(kTitle, error);
+    setUp.join();
+    if (!shown) return false;
+    if (!started) {
+        error = startError;
+        return false;
+    }
 
     FrameLoop(*window, runtime).run();
     return true;

@@ -1,5 +1,6 @@
 // Boots the platform for one player, runs an application on it frame by frame, and takes it all down again.
-// The desktop program and the scripted player both stand on it. One at a time, on the main thread.
+// The desktop program and the scripted player both stand on it. One at a time, on the main thread, though `start` may
+// run on another while the main thread does no game work and waits for it.
 #pragma once
 
 #include <functional>

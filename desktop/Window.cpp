@@ -38,7 +38,7 @@ std::optional<Extent> parseExtent(const std::string& text) {
     return size;
 }
 
-std::unique_ptr<Window> Window::open(const std::string& title, Extent size, std::string& error) {
+std::unique_ptr<Window> Window::prepare(Extent size, std::string& error) {
     SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -46,19 +46,27 @@ std::unique_ptr<Window> Window::open(const std::string& title, Extent size, std:
 
     auto window = std::make_unique<Window>();
     window->m_videoStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    if (window->m_videoStarted && !hasDisplay()) {
-        error = "there is no display to open a window on";
-        return nullptr;
-    }
-    if (!window->m_videoStarted || !window->create(title, size == Extent{} ? fitDisplay() : size,
-                                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI)) {
+    if (!window->m_videoStarted) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
     }
-    SDL_SetWindowMinimumSize(window->m_window, kSmallest.width, kSmallest.height);
+    if (!hasDisplay()) {
+        error = "there is no display to open a window on";
+        return nullptr;
+    }
+    window->m_plannedSize = size == Extent{} ? fitDisplay() : size;
+    return window;
+}
+
+bool Window::show(const std::string& title, std::string& error) {
+    if (!create(title, m_plannedSize, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI)) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        return false;
+    }
+    SDL_SetWindowMinimumSize(m_window, kSmallest.width, kSmallest.height);
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();
-    return window;
+    return true;
 }
 
 std::unique_ptr<Window> Window::openOffscreen(Extent size, std::string& error) {

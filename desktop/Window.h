@@ -21,9 +21,11 @@ std::optional<Extent> parseExtent(const std::string& text);
 
 class Window {
 public:
-    /// A resizable window on the display. An empty `size` picks the tallest portrait shape that fits.
-    /// Null, with the reason in `error`, when it cannot be opened.
-    static std::unique_ptr<Window> open(const std::string& title, Extent size, std::string& error);
+    /// A resizable window on the display, opened in two steps: `prepare` starts the display and settles the size,
+    /// which is quick, and `show` loads the GL driver, which is not, so that other work can go on meanwhile.
+    /// An empty `size` picks the tallest portrait shape that fits. Each fails with the reason in `error`.
+    static std::unique_ptr<Window> prepare(Extent size, std::string& error);
+    bool show(const std::string& title, std::string& error);
     /// A surface that needs no display, for screenshots and measurements.
     static std::unique_ptr<Window> openOffscreen(Extent size, std::string& error);
 
@@ -40,9 +42,13 @@ public:
     /// Shows what was drawn.
     void present();
 
+    /// What `show` asks for, in the units of the mouse.
+    Extent plannedSize() const { return m_plannedSize; }
+
 private:
     bool create(const std::string& title, Extent size, unsigned flags);
 
+    Extent m_plannedSize;
     bool m_videoStarted = false;
     SDL_Window* m_window = nullptr;
     void* m_context = nullptr;

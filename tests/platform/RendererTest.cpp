@@ -211,6 +211,21 @@ TEST_F(RendererTest, APictureThatFailsToDecodeIsAFault) {
     EXPECT_TRUE(faults.mentions("corrupt.png"));
 }
 
+TEST_F(RendererTest, TheNewPicturesOfAFrameAreReadTogetherEachIntoItsOwnPlace) {
+    const Pixel colors[] = {kRed, kGreen, kBlue, {255, 255, 0, 255}, {0, 255, 255, 255}};
+    for (int index = 0; index < std::ssize(colors); ++index) {
+        write(std::to_string(index) + ".png", Bitmap(4, 4, colors[index]));
+        show(scene, {index * 20.0f, 0, 20, 20}, kWhite, std::to_string(index) + ".png");
+    }
+    std::string png = *files.read("white.png");
+    write("corrupt.png", png.replace(png.find("IDAT") + 4, 6, "oops!!"));
+    show(scene, {0, 50, 20, 20}, kWhite, "corrupt.png");
+    render();
+
+    for (int index = 0; index < std::ssize(colors); ++index) EXPECT_THAT(at(index * 20 + 10, 10), Is(colors[index]));
+    EXPECT_TRUE(faults.mentions("corrupt.png"));
+}
+
 TEST_F(RendererTest, TextureMemoryStaysBounded) {
     write("large.png", Bitmap(2048, 1024, kGreen));
     const std::string png = *files.read("large.png");

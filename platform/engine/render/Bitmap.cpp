@@ -3,9 +3,11 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <fstream>
 #include <memory>
 #include <string_view>
+#include <thread>
 
 namespace engine {
 namespace {
@@ -93,6 +95,25 @@ std::optional<Bitmap> readPicture(const std::string& path) {
     }
     std::ranges::for_each(bitmap.pixels, premultiply);
     return bitmap;
+}
+
+std::vector<std::optional<Bitmap>> readPictures(const std::vector<std::string>& paths) {
+    // The decoders set themselves up on first use, which must not happen on two threads at once.
+    static const bool s_decodersReady = (IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG), true);
+    (void)s_decodersReady;
+
+    std::vector<std::optional<Bitmap>> bitmaps(paths.size());
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t i; (i = next++) < paths.size();) bitmaps[i] = readPicture(paths[i]);
+    };
+    const std::size_t threads = std::min<std::size_t>(paths.size(), std::max(1u, std::thread::hardware_concurrency()));
+    {
+        std::vector<std::jthread> helpers;
+        for (std::size_t i = 1; i < threads; ++i) helpers.emplace_back(work);
+        work();
+    }
+    return bitmaps;
 }
 
 bool writePng(const Bitmap& bitmap, const std::string& path) {

@@ -28,6 +28,22 @@ void GpuTextures::beginFrame(float pixelScale) {
     if (std::exchange(m_dense, dense) != dense) clear();
 }
 
+void GpuTextures::decodeAhead(const std::vector<const Texture*>& textures) {
+    std::vector<const Texture*> files;
+    std::vector<std::string> paths;
+    for (const Texture* texture : textures) {
+        if (!texture->isFile() || m_residents.contains(texture) || std::ranges::count(files, texture)) continue;
+        files.push_back(texture);
+        paths.push_back(texture->source(m_dense));
+    }
+    // A file that cannot be read is left to `use`, which says so.
+    if (files.size() < 2) return;
+    std::vector<std::optional<Bitmap>> bitmaps = readPictures(paths);
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (bitmaps[i]) m_decoded.insert_or_assign(files[i], std::move(*bitmaps[i]));
+    }
+}
+
 const GpuTextures::Resident& GpuTextures::use(const std::shared_ptr<Texture>& texture) {
     Resident& resident = m_residents[texture.get()];
     resident.lastFrame = m_frame;
@@ -36,7 +52,10 @@ const GpuTextures::Resident& GpuTextures::use(const std::shared_ptr<Texture>& te
         return resident;
     }
     resident.texture = texture;
-    if (texture->isFile()) {
+    if (const auto decoded = m_decoded.find(texture.get()); decoded != m_decoded.end()) {
+        upload(resident, decoded->second);
+        m_decoded.erase(decoded);
+    } else if (texture->isFile()) {
         upload(resident, texture->decode(m_dense));
     } else {
         texture->takeEdits();
@@ -62,6 +81,7 @@ void GpuTextures::upload(Resident& resident, const Bitmap& bitmap) {
 }
 
 void GpuTextures::endFrame() {
+    m_decoded.clear();
     for (auto resident = m_residents.begin(); resident != m_residents.end();) {
         resident = resident->second.texture.use_count() == 1 ? drop(resident) : std::next(resident);
     }

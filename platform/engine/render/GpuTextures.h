@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/Texture.h"
 
@@ -27,6 +28,8 @@ public:
 
     /// `pixelScale` decides between the plain files and their "@2x" siblings.
     void beginFrame(float pixelScale);
+    /// Reads at once those of these files that are not resident yet, for `use` in this frame.
+    void decodeAhead(const std::vector<const Texture*>& textures);
     /// Uploads what is new or changed, which leaves any texture bound.
     const Resident& use(const std::shared_ptr<Texture>& texture);
     /// Drops what nothing refers to any more and, while over the budget, what has not been drawn for longest.
@@ -43,6 +46,8 @@ private:
     void clear();
 
     Residents m_residents;
+    /// Decoded ahead, until `use` uploads them or the frame ends.
+    std::unordered_map<const Texture*, Bitmap> m_decoded;
     std::size_t m_bytes = 0;
     std::uint64_t m_frame = 0;
     bool m_dense = false;

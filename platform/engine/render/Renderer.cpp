@@ -46,6 +46,16 @@ void pointAtVertices(std::size_t first) {
     point(GpuPrograms::kColor, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
 }
 
+/// Visits the batches from the front, and passes over those that a batch in front hides. `visit` says whether its
+/// batch hides what lies behind it.
+void visitFromTheFront(const std::vector<Canvas::Batch>& batches, const auto& visit) {
+    std::vector<Rect> backdrops;
+    for (const Canvas::Batch& batch : std::views::reverse(batches)) {
+        if (std::ranges::any_of(backdrops, [&](const Rect& cover) { return covers(cover, batch.bounds); })) continue;
+        if (visit(batch)) backdrops.push_back(batch.bounds);
+    }
+}
+
 }  // namespace
 
 struct Renderer::Context {
@@ -55,6 +65,7 @@ struct Renderer::Context {
     GLuint vertexBuffer = 0;
     GLuint indexBuffer = 0;
 
+    void decodeAhead();
     std::vector<DrawCall> planCalls();
     void prepare(PixelSize frame);
     void submit(const DrawCall& call);
@@ -64,16 +75,25 @@ struct Renderer::Context {
 // opaque backdrop hides is neither drawn nor decoded.
 std::vector<DrawCall> Renderer::Context::planCalls() {
     std::vector<DrawCall> calls;
-    std::vector<Rect> backdrops;
-    for (const Canvas::Batch& batch : std::views::reverse(canvas.batches())) {
-        if (std::ranges::any_of(backdrops, [&](const Rect& cover) { return covers(cover, batch.bounds); })) continue;
+    visitFromTheFront(canvas.batches(), [&](const Canvas::Batch& batch) {
         const GpuTextures::Resident* texture = batch.texture ? &textures.use(batch.texture) : nullptr;
         const bool opaque = batch.isBackdrop && (!texture || texture->opaque);
-        if (opaque) backdrops.push_back(batch.bounds);
         calls.push_back({&batch, texture ? texture->handle : 0, opaque});
-    }
+        return opaque;
+    });
     std::ranges::reverse(calls);
     return calls;
+}
+
+// Reading the files is most of the first frame of a screen, and the files can be read side by side. Backdrops are
+// taken to be opaque, as nearly all are; what shows through one that is not is read alone, later.
+void Renderer::Context::decodeAhead() {
+    std::vector<const Texture*> wanted;
+    visitFromTheFront(canvas.batches(), [&](const Canvas::Batch& batch) {
+        if (batch.texture) wanted.push_back(batch.texture.get());
+        return batch.isBackdrop;
+    });
+    textures.decodeAhead(wanted);
 }
 
 void Renderer::Context::prepare(PixelSize frame) {
@@ -130,6 +150,7 @@ void Renderer::render(const Director& director) {
     Context& context = *m_context;
     context.canvas.record(director.root(), director.viewport(), director.pixelScale());
     context.textures.beginFrame(director.pixelScale());
+    context.decodeAhead();
     const std::vector<DrawCall> calls = context.planCalls();
     context.prepare(m_frame);
     m_stats = {};

@@ -39,8 +39,12 @@ std::shared_ptr<Texture> Texture::load(const std::string& name) {
     });
 }
 
+std::string Texture::source(bool dense) const {
+    return dense ? densePath(m_path) : m_path;
+}
+
 Bitmap Texture::decode(bool dense) const {
-    const std::string path = dense ? densePath(m_path) : m_path;
+    const std::string path = source(dense);
     if (auto bitmap = readPicture(path)) return std::move(*bitmap);
     reportBroken(path);
     return Bitmap(1, 1);

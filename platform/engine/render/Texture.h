@@ -30,7 +30,9 @@ public:
     int height() const { return m_size.height; }
 
     bool isFile() const { return !m_path.empty(); }
-    /// Reads the file; with `dense`, its "name@2x" sibling if it has one. A broken one is a fault and comes out clear.
+    /// The file to read; with `dense`, its "name@2x" sibling if it has one.
+    std::string source(bool dense) const;
+    /// Reads the file's source. A broken one is a fault and comes out clear.
     Bitmap decode(bool dense) const;
 
     const Bitmap& bitmap() const { return m_bitmap; }
