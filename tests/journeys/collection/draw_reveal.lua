@@ -18,6 +18,7 @@ local function multi_draw()
   end
   wait(0.5)
   local marked = count { path = "new", within = "list_head/list" }
+  expect.equal(count { path = "new", within = collection.cell(6) }, 0)
   expect.equal(count { path = "icon", within = "list_head/list" }, 11)
   tap_when_ready("gacha/menu/main/return_button")
 
