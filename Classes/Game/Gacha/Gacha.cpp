@@ -24,6 +24,11 @@ anim::Player& idleFigure(int masterId) {
     return figure;
 }
 
+/// Marks each step from one reveal to the next in the crash breadcrumbs.
+void logStep(int line = __builtin_LINE()) {
+    gameLog(sret("file=%s line=%d", __FILE_NAME__, line));
+}
+
 }  // namespace
 
 void Gacha::Setting(const std::vector<std::string>& objectIds, const std::vector<bool>& newFlags) {
@@ -76,6 +81,7 @@ anim::Player& Gacha::reCreateAnime() {
 anim::Player& Gacha::setAnime(const std::string& step, int loops, Callback onEnd) {
     anim::Player& effect = reCreateAnime();
     const std::string motion = sret("gacha_%s_%s", getGachaType(), step);
+    gameLog(sret("setAnime %s/%s", motion, motion));
     playMotion(effect, motion + "/" + motion, loops, std::move(onEnd));
     if (Node* seat = effect.part(kCharaPart)) seat->add(idleFigure(m_received[m_index].masterId), "chara");
     return effect;
@@ -113,15 +119,19 @@ void Gacha::resultCreate() {
 }
 
 void Gacha::reGachaStart() {
-    gameLogHere();
-    if (m_received.size() == 1) return leave();
+    if (m_received.size() == 1) {
+        logStep();
+        return leave();
+    }
     at("result").setVisible(false);
     while (m_index + 1 < m_received.size()) {
+        logStep();
         if (!m_newMarks[++m_index]) continue;
         playSe(rarity() > 2 ? Se::GachaOpenSuperRare : rarity() == 2 ? Se::GachaOpenRare : Se::GachaOpen);
         setAnime("open_re", 1, [this] { showResult(); });
         return;
     }
+    logStep();
     at("main").setVisible(true);
     if (Node* seat = at<anim::Player>("gacha/player").part(kCharaPart)) seat->at("chara").setVisible(false);
 }

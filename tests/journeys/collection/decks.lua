@@ -14,6 +14,15 @@ end
 
 -- A new player has 0, 6, 7, 8 and 9, with the hero in the first deck. Character 5 is of the hero's type.
 game.log_in_with { charas = { 5, 10, 33, 23, 15, 35 } }
+-- 6 has a sixth card on, 7 none of its own five, and 10 has reached the highest level of its rarity.
+local function object_id(master_id)
+  return collection.owned(master_id)[1].object_id
+end
+for index = 0, 4 do set_store(("card_%s_%d"):format(object_id(7), index), false) end
+set_store(("card_%s_5"):format(object_id(6)), true)
+server_query("UPDATE charas SET level = 15 WHERE master_id = 10")
+restart()
+game.log_in()
 tap_when_ready("footer/menu_2")
 wait(1)
 shot("hub")
@@ -24,7 +33,19 @@ expect.hidden("deck_left")
 tap(cell(6))
 wait(0.5)
 expect.text("head/name", "乗り鉄ススム")
+expect.equal({ text("status/level"), text("status/max") }, { "1", "15" })
+expect.visible("card_line_1/button_0/button")
+expect.hidden("card_line_1/button_1/button")
 shot("equip_popup")
+game.choose("閉じる")
+tap(cell(7))
+wait(0.5)
+expect.hidden("card_line_0")
+game.choose("閉じる")
+expect.text({ path = "lv", within = cell(10) }, "MAX")
+tap(cell(10))
+wait(0.5)
+expect.equal({ text("status/level"), visible("status/max") }, { "MAX", false })
 game.choose("閉じる")
 expect.equal(collection.stored_deck(0), { 0, false, false, false, false })
 
@@ -44,6 +65,7 @@ expect.equal(overlay(10), "deck_over")
 -- A blocked character can still be looked at, and the release after a hold does nothing.
 hold(cell(10), 0.7)
 expect.text("head/name", "戦闘員タナカ")
+expect.equal({ text("status/level"), visible("status/max") }, { "MAX", false })
 collection.go_back()
 hold(slot(0, 3), 0.7)
 wait(0.5)

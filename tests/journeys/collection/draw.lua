@@ -63,3 +63,18 @@ game.choose("ガチャを引く")
 wait(1)
 expect.equal(#requests("gacha.js"), sent)
 expect.contains(host_log(), "gacha_type row 0")
+
+-- Pages follow "list_order"; a type with only a multi draw centres it, and a type that ends says when.
+change_master("UPDATE gacha_type SET rare_6 = 0; DELETE FROM gacha WHERE id = 2; "
+  .. "UPDATE gacha_type SET list_order = 5, end_day_time = '2030/01/01 0:00:00' WHERE id = 0")
+restart()
+game.log_in()
+tap("footer/menu_4")
+wait(1)
+expect.equal({ picture("top/banner"), visible("top/normal_button"), (center("top/ten_button")) },
+  { "banner_1.png", false, 320 })
+expect.text("top/name", "期間：無期限")
+drag("top/banner", -200, 0)
+wait(0.5)
+expect.equal({ picture("top/banner"), visible("top/normal_button") }, { "banner_0.png", true })
+expect.text("top/name", "期間：2030/01/01 0:00:00まで")
