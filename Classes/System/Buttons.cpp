@@ -122,7 +122,9 @@ void onTapOrHold(Widget& cell, CellActions cellActions) {
                 if (touch.distance() > engine::kTouchSlop) press->end(self, actions.onAbandon);
                 break;
             case TouchPhase::Ended: press->end(self, actions.onTap); break;
-            case TouchPhase::Cancelled: press->end(self, actions.onAbandon); break;
+            case TouchPhase::Cancelled:
+                press->end(self, actions.onCancel ? actions.onCancel : actions.onAbandon);
+                break;
         }
     });
 }

@@ -21,7 +21,7 @@ void onPress(Widget& button, Se pressSe, Callback action);
 /// Lets what lies behind the widget have its touches too: `onTap(passThrough(at<Button>("ok")), ...)`.
 Widget& passThrough(Widget& widget);
 
-/// What a cell or an icon does under the finger. A press ends in exactly one of onTap, onHold and onAbandon.
+/// What a cell or an icon does under the finger. A press ends in exactly one of onTap, onHold, onAbandon and onCancel.
 struct CellActions {
     Callback onPress;
     Callback onTap;
@@ -29,6 +29,8 @@ struct CellActions {
     Callback onHold;
     /// The finger strayed, or the touch was taken away.
     Callback onAbandon;
+    /// The touch was taken away, or ended off the cell or on a list in motion. Without it, onAbandon is called.
+    Callback onCancel;
     Se pressSe = Se::Button;
     /// How long the cell takes to swell and to shrink back; with 0 it stays as it is.
     float swellSeconds = 0.1f;

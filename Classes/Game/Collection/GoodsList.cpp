@@ -144,6 +144,8 @@ void GoodsList::wireCell(Button& button, int index) {
     };
     actions.onTap = [this, index] { setGoodsSelected(index, !isSelected(index) && !refusalOf(index)); };
     actions.onAbandon = [this, index] { setGoodsSelected(index, false); };
+    // Only a finger that strays takes a choice back.
+    actions.onCancel = [this] { showAllMarks(); };
     actions.onHold = [this, goods = m_shown[index]] { held(goods); };
 
     // The list may be rebuilt under the finger, and then the index means another item.

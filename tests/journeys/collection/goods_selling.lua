@@ -40,6 +40,14 @@ expect.text("head/name", "純金のメダル")
 expect.text("status/sell", "6000")
 collection.go_back()
 expect.visible { path = "select", within = goods.cell(70) }
+-- A finger that slips off the edge before it lifts takes nothing back.
+local x, y = center(goods.cell(70))
+local edge = x + node(goods.cell(70)).width / 2
+press(edge - 4, y)
+move(edge + 14, y)
+release()
+wait_frames(2)
+expect.equal({ count("select"), text("menu/coin") }, { 2, "6100" })
 drag(goods.cell(70), 40, 0)
 wait_frames(2)
 expect.equal({ count("select"), text("menu/coin") }, { 1, "100" })
