@@ -189,6 +189,18 @@ TEST_F(ScriptedPeer, ASurrenderStaysALossWhenTheOpponentVanishesOrSurrendersToo)
     leaveResult("ミナトに敗北した。");
 }
 
+TEST_F(ScriptedPeer, AfterTheComputerStoodInTheSearchForAFriendIsShownAndCanBeCancelled) {
+    peer = std::make_unique<Peer>();
+    network().connectRoom(PvpMode::Rank, 4, "nobody comes");
+    runUntil([] { return network().getState() == NetState::Waiting; });
+    runUntil([] { return network().getState() == NetState::Idle; });
+
+    network().connectFriendRoom(PvpMode::Friend, "me", kPeerId);
+    runUntil([] { return network().getState() == NetState::Waiting; });
+    EXPECT_TRUE(session.visible(playtest::Target::withText("マッチ中")));
+    play("tap('net/menu/cancel_button') wait_gone('net/menu')");
+}
+
 TEST_F(ScriptedPeer, CancellingInAnyStateEndsIdleAndTheNextMatchWorks) {
     struct Canceller : NetworkLogicListener {
         void stateChanged(NetState state) override {

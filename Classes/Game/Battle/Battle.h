@@ -295,6 +295,8 @@ protected:
     virtual void checkPushFlick(int slot, Widget& button, const Touch& touch);
     virtual void flickToUse(int slot);
     virtual void flickToDiscard(int slot);
+    /// What the player is told who has too few points to discard.
+    virtual std::string discardRefusal() const { return "カードを破棄するには \n行動力が20必要です。"; }
     void startCardPopup(const CardData& card);
     void closeCardPopup();
     /// Clear and show the marks of the previewed card.

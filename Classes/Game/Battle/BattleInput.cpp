@@ -106,7 +106,7 @@ void Battle::flickToDiscard(int slot) {
     closeCardPopup();
     m_flick_popup = true;
     if (m_cost[kPlayer] < kDiscardCost) {
-        showNotice("カード破棄", "カードを破棄するには \n行動力が20必要です。", {"OK", flickAnswer(slot)});
+        showNotice("カード破棄", discardRefusal(), {"OK", flickAnswer(slot)});
         return;
     }
     const Callback discard = [this, slot] {

@@ -26,6 +26,7 @@ private:
     void checkPushFlick(int slot, Widget& button, const Touch& touch) override;
     void flickToUse(int slot) override;
     void flickToDiscard(int slot) override;
+    std::string discardRefusal() const override { return "カードを破棄するには\n行動力が20必要です。"; }
 
     void beginPlayerHand();
     /// Tells one story with the screen held, and then enters the mode at the next sub-step.

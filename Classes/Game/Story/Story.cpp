@@ -60,16 +60,28 @@ void Story::wireButtons(bool skippable) {
     if (!skippable) fast.setPosition(skip.position());
 
     onRelease(at<Widget>("main/tap"), Se::Button, [this] { storyTap(); });
-    onRelease(fast, Se::Button, [this, &fast] {
-        m_fast = !m_fast;
-        fast.at("on").setVisible(m_fast);
-    });
-    onRelease(skip, Se::Button, [this] { m_endRequested = true; });
-    onRelease(at<Button>("main/window_bg/log_button"), Se::Button, [this] {
-        at("main/log").setVisible(true);
-        at<ListView>("main/log/log_list").scrollToEnd();
-    });
-    onRelease(at<Button>("main/log/log_close_button"), Se::Button, [this] { at("main/log").setVisible(false); });
+    onRelease(fast, Se::Button, [this] { storyFast(); });
+    onRelease(skip, Se::Button, [this] { storySkip(); });
+    onRelease(at<Button>("main/window_bg/log_button"), Se::Button, [this] { storyLogOpen(); });
+    onRelease(at<Button>("main/log/log_close_button"), Se::Button, [this] { storyLogClose(); });
+}
+
+void Story::storyFast() {
+    m_fast = !m_fast;
+    at("main/fast_button/on").setVisible(m_fast);
+}
+
+void Story::storySkip() {
+    m_endRequested = true;
+}
+
+void Story::storyLogOpen() {
+    at("main/log").setVisible(true);
+    at<ListView>("main/log/log_list").scrollToEnd();
+}
+
+void Story::storyLogClose() {
+    at("main/log").setVisible(false);
 }
 
 void Story::update(float) {

@@ -73,6 +73,10 @@ private:
     // The player's input.
     void wireButtons(bool skippable);
     void storyTap();
+    void storyFast();
+    void storySkip();
+    void storyLogOpen();
+    void storyLogClose();
     void advance();
     void selectChoice(int index, int value);
     void logPush(const std::string& name, const std::string& text);
