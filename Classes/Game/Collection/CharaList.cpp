@@ -139,6 +139,8 @@ void CharaList::listenToCell(int index) {
         setCharaSelected(index, false);
         mark.setVisible(false);
     });
+    // Only a finger that strays takes a choice back.
+    actions.onCancel = button.guarded([this, &mark, index] { mark.setVisible(isSelected(index)); });
     actions.onTap = button.guarded([this, &mark, index, isBlocked] {
         if (!isBlocked()) setCharaSelected(index, !isSelected(index));
         mark.setVisible(isSelected(index));

@@ -39,6 +39,14 @@ hold(cell(33), 0.7)
 collection.go_back()
 expect.visible { path = "select", within = cell(33) }
 expect.text("menu/coin", "40")
+-- A finger that slips off the edge before it lifts takes nothing back.
+local x, y = center(cell(33))
+local edge = x + node(cell(33)).width / 2
+press(edge - 4, y)
+move(edge + 14, y)
+release()
+wait_frames(2)
+expect.equal({ count("select"), text("menu/coin") }, { 2, "40" })
 
 choose(5, 10, 11)
 expect.equal(overlay(12), "select_ng")
