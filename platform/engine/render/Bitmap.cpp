@@ -1,6 +1,7 @@
 #include "engine/render/Bitmap.h"
 
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <atomic>
@@ -15,6 +16,8 @@ namespace {
 using namespace std::string_view_literals;
 
 constexpr int kMaxSide = 8192;
+/// A screen's new pictures are a handful, and each thread costs a heap of its own.
+constexpr std::size_t kMostReaders = 4;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
@@ -107,12 +110,14 @@ std::vector<std::optional<Bitmap>> readPictures(const std::vector<std::string>& 
     const auto work = [&] {
         for (std::size_t i; (i = next++) < paths.size();) bitmaps[i] = readPicture(paths[i]);
     };
-    const std::size_t threads = std::min<std::size_t>(paths.size(), std::max(1u, std::thread::hardware_concurrency()));
+    const std::size_t threads = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kMostReaders);
     {
         std::vector<std::jthread> helpers;
-        for (std::size_t i = 1; i < threads; ++i) helpers.emplace_back(work);
+        for (std::size_t i = 1; i < std::min(threads, paths.size()); ++i) helpers.emplace_back(work);
         work();
     }
+    // Each thread frees into a heap of its own, which would otherwise keep what it freed.
+    malloc_trim(0);
     return bitmaps;
 }
 

@@ -41,8 +41,7 @@ struct Bitmap {
 /// The size of a PNG or JPEG file, from its header alone. Nothing if it is neither, is cut off or is absurdly large.
 std::optional<PixelSize> readPictureSize(const std::string& path);
 std::optional<Bitmap> readPicture(const std::string& path);
-/// Reads several files at once, on as many threads as there are cores. An entry stays empty where `readPicture`
-/// would give nothing.
+/// Reads several files at once, on a few threads. An entry stays empty where `readPicture` would give nothing.
 std::vector<std::optional<Bitmap>> readPictures(const std::vector<std::string>& paths);
 bool writePng(const Bitmap& bitmap, const std::string& path);
 
