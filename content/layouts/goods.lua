@@ -22,9 +22,10 @@ ui.layout("TraningGoodsList.csb", ui.screen {
 })
 
 -- The game colours the numbers yellow or dark blue, so the ground is a middle tone and the outline thin.
--- At this width a line breaks after three gains, not between a name and its number.
-local function effect_text(left, top)
-  return ui.label { "param", size = 28, left = left, width = 392, top = top, bottom = 0, valign = "top",
+-- The longest note of an item fits on one line; five gains break after the fourth, not between a name and its
+-- number.
+local function effect_text(left, top, size, width)
+  return ui.label { "param", size = size, left = left, width = width, top = top, bottom = 0, valign = "top",
     outline = 1.5 }
 end
 
@@ -52,7 +53,7 @@ ui.layout("GoodsInfo.csb", ui.screen {
   section("desc_head", "説明", { 16, 466, 608, 148 },
     ui.text { "description", size = 26, inset = { 26, 30, 26, 10 }, align = "left", valign = "top" }),
   section("traning_param", "効果", { 16, 258, 608, 186 },
-    { ui.well { style = "sky", inset = { 14, 28, 14, 14 } }, effect_text(32, 42) }),
+    { ui.well { style = "sky", inset = { 14, 28, 14, 14 } }, effect_text(32, 42, 28, 520) }),
   ui.panel { "status", style = "night", box = { 224, 184, 400, 62 },
     ui.label { text = "売却価格", size = 24, left = 24 },
     ui.icon { emoji = "🪙", size = 38, left = 146 },
@@ -66,7 +67,7 @@ ui.layout("GoodsPopup.csb", ui.screen {
   ui.dialog { size = { 580, 680 }, description = { inset = { 24, 470, 24, 128 } } },
   ui.image { "stage", svg = stage, size = { 524, 210 }, y = 750 },
   ui.sprite { "icon", size = 196, y = 753 },
-  ui.well { "traning_param", style = "sky", size = { 524, 172 }, y = 546, effect_text(28, 24) },
+  ui.well { "traning_param", style = "sky", size = { 524, 172 }, y = 546, effect_text(24, 24, 26, 476) },
 })
 
 ui.layout("GoodsShop.csb", ui.screen {
