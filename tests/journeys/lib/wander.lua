@@ -46,7 +46,10 @@ local function act()
   -- A refusal may be for good.
   if can_tap(GIVE_UP) and math.random(2) == 1 then return tap(GIVE_UP) end
   if visible("alert/panel") or visible("db/popup/menu") or visible("log/log_list") then return take_a_way_out() end
-  if story.is_open() then return story.step() end
+  -- A press that began before a story came up may have ended on a button beneath it, whose screen then covers it.
+  if story.is_open() and (can_tap("story/menu/main/tap") or visible("story/menu/main/select")) then
+    return story.step()
+  end
   if is_in_a_lesson() and not visible(TITLE) then
     local before = tree()
     if try_the_lesson() and tree() ~= before and math.random(8) > 1 then return end
