@@ -43,6 +43,8 @@ ui.layout("Loading.csb", ui.screen {
   size = { ui.WIDE, ui.HEIGHT },
   ui.touch_area { "shield", fill = palette.alpha(palette.night, 0.25) },
   ui.panel { "board", size = { 300, 232 }, y = 560 },
+  -- The board reaches down to hold the cancel button while that shows.
+  ui.panel { "board_cancel", size = { 300, 356 }, y = 498, visible = false },
   ui.group { "pos", at = { ui.WIDE / 2, 536 }, scale = 0.55 },
   ui.group { "loadbar", size = { 240, 16 }, y = 514, ui.gauge { "bar", style = "pink", size = { 240, 16 } } },
   ui.text { "message", size = 26, width = 260, y = 478 },
