@@ -19,7 +19,7 @@ ui.layout("IncentivePopup.csb", ui.screen {
     ui.well { style = "lilac", radius = 20, inset = { 28, 56, 28, 300 } },
     ui.group { "shine", inset = { 28, 56, 28, 300 }, clip = true, ui.rays { "rays", size = 420, color = "#ffe36e" } },
     ui.text { "name", size = 30, color = palette.deep_violet, width = 524, y = 262 },
-    ui.text { "description", size = 24, box = { 40, 128, 500, 104 } },
+    ui.text { "description", size = 24, box = { 37, 128, 506, 104 } },
     ui.group { "num_0", visible = false, reward_button(0, "confirm", 290) },
     ui.group { "num_1", visible = false, reward_button(0, "sky", 160), reward_button(1, "orange", 420) },
   },
