@@ -34,6 +34,12 @@ DBManager::DBManager() {
     s_instance = this;
 }
 
+void showLoadingCancel(const Screen& overlay, bool shown) {
+    overlay.at("cancel_button").setVisible(shown);
+    overlay.at("board").setVisible(!shown);
+    overlay.at("board_cancel").setVisible(shown);
+}
+
 DBManager::~DBManager() {
     if (s_instance == this) s_instance = nullptr;
 }
@@ -54,7 +60,7 @@ void DBManager::update(float /*seconds*/) {
     const bool underWay = m_shownProgress > 0 && m_shownProgress < kFullProgress;
     at("loadbar").setVisible(underWay);
     at<LoadingBar>("loadbar/bar").setPercent(m_shownProgress);
-    at("cancel_button").setVisible(m_retryCount >= kRetriesBeforeCancelIsOffered);
+    showLoadingCancel(*this, m_retryCount >= kRetriesBeforeCancelIsOffered);
     at<Text>("message").setString(underWay              ? sret("  %d%%", m_shownProgress)
                                   : m_shownProgress > 0 ? "通信中..."
                                                         : "DL中...");

@@ -30,6 +30,9 @@ struct DBCommand {
     OnError onError;
 };
 
+/// Shows or hides the cancel button of a "Loading.csb" overlay, with the board that holds it.
+void showLoadingCancel(const Screen& overlay, bool shown);
+
 class DBManager : public Screen {
 public:
     enum class AssetState { Idle, Downloading, Finished, Failed };

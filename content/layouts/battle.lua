@@ -90,15 +90,16 @@ local function help()
 end
 
 -- It lies beneath the enlarged card, which has to stay readable while the hand is pointed at.
+-- The hand's arrow stands right of the three capsules at the left, which the first cards take.
 local function tutorial()
-  local first_cards = { 32, 12, 350, 204 }
+  local first_cards, hand_arrow = { 32, 12, 350, 204 }, { { 318, 216 } }
   return ui.layer { "tutorial", visible = false,
     ui.highlight { 0, hole = { 4, 830, 632, 58 }, z = 0 },
     ui.highlight { 1, hole = { 14, 208, 612, 108 }, z = 0 },
     ui.highlight { 2, target = "center/center/left", z = 0 },
-    ui.highlight { 3, hole = first_cards, text = "カードをタップして、上にフリック！", z = 0 },
-    ui.highlight { 4, hole = first_cards, text = "もう1枚使ってみよう！", z = 0 },
-    ui.highlight { 5, hole = first_cards, text = "カードをタップして、下にフリック！", z = 0 },
+    ui.highlight { 3, hole = first_cards, arrows = hand_arrow, text = "カードをタップして、上にフリック！", z = 0 },
+    ui.highlight { 4, hole = first_cards, arrows = hand_arrow, text = "もう1枚使ってみよう！", z = 0 },
+    ui.highlight { 5, hole = first_cards, arrows = hand_arrow, text = "カードをタップして、下にフリック！", z = 0 },
     ui.highlight { 30, target = "center/center/button", z = 0 },
     ui.veil { 7 },
     ui.round_button { "tutorial_button", emoji = "💬", text = "もう一度", at = { 62, 770 }, z = 1, visible = false },

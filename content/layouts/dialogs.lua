@@ -19,7 +19,7 @@ ui.layout("IncentivePopup.csb", ui.screen {
     ui.well { style = "lilac", radius = 20, inset = { 28, 56, 28, 300 } },
     ui.group { "shine", inset = { 28, 56, 28, 300 }, clip = true, ui.rays { "rays", size = 420, color = "#ffe36e" } },
     ui.text { "name", size = 30, color = palette.deep_violet, width = 524, y = 262 },
-    ui.text { "description", size = 24, box = { 40, 128, 500, 104 } },
+    ui.text { "description", size = 24, box = { 37, 128, 506, 104 } },
     ui.group { "num_0", visible = false, reward_button(0, "confirm", 290) },
     ui.group { "num_1", visible = false, reward_button(0, "sky", 160), reward_button(1, "orange", 420) },
   },
@@ -43,6 +43,8 @@ ui.layout("Loading.csb", ui.screen {
   size = { ui.WIDE, ui.HEIGHT },
   ui.touch_area { "shield", fill = palette.alpha(palette.night, 0.25) },
   ui.panel { "board", size = { 300, 232 }, y = 560 },
+  -- The board reaches down to hold the cancel button while that shows.
+  ui.panel { "board_cancel", size = { 300, 356 }, y = 498, visible = false },
   ui.group { "pos", at = { ui.WIDE / 2, 536 }, scale = 0.55 },
   ui.group { "loadbar", size = { 240, 16 }, y = 514, ui.gauge { "bar", style = "pink", size = { 240, 16 } } },
   ui.text { "message", size = 26, width = 260, y = 478 },

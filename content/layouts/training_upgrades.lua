@@ -75,8 +75,9 @@ local function upgrade_screen(title, status, extra)
 end
 
 ui.layout("TraningSkillup.csb", upgrade_screen("能力UP", strength(822), ui.group { "tutorial", visible = false,
-  -- One hole for the two taps: the first row's plus button, and then the decide button.
-  ui.highlight { 44, hole = { 330, 14, 298, 706 }, arrows = { { 572, 694 }, { 460, 110 } } },
+  -- One hole for the two taps: the first row's plus button, and then the decide button. The plus button is
+  -- pointed at from the empty list below it, so that the parameters above stay in view.
+  ui.highlight { 44, hole = { 330, 14, 298, 706 }, arrows = { { 572, 618, -1 }, { 460, 110 } } },
 }))
 
 ui.layout("TraningLvup.csb", upgrade_screen("特訓の強化", ui.group { "status",

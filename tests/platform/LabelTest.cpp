@@ -37,6 +37,7 @@ TEST(LineBreaking, FollowsTheRulesOfJapaneseTypesetting) {
         {"あい「う」", 3, "あい|「う」"},
         {"ドキャッチ", 3, "ド|キャッ|チ"},
         {"残り1200枚", 5, "残り|1200枚"},
+        {"あと1日だ", 3, "あと|1日だ"},
         {"go to  town", 5, "go to|town"},
         {"ABCDEFG", 3, "ABC|DEF|G"},
         {"！！！！", 3, "！！！|！"},

@@ -78,7 +78,7 @@ void NetworkLogic::setStateMessage(const std::string& text) {
 }
 
 void NetworkLogic::showCancelButton(bool shown) {
-    at("cancel_button").setVisible(shown);
+    showLoadingCancel(*this, shown);
 }
 
 void NetworkLogic::connectRoom(PvpMode mode, int rank, std::string ownObjectId) {

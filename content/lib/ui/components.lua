@@ -266,7 +266,7 @@ local function highlight_parts(hole, spec)
   local edge, direction = above and bottom + height or bottom, above and 1 or -1
   local arrows = spec.arrows and {} or { pointer(left + width / 2, edge, direction) }
   for index, tip in ipairs(spec.arrows or {}) do
-    arrows[index] = pointer(tip[1], tip[2], 1)
+    arrows[index] = pointer(tip[1], tip[2], tip[3] or 1)
   end
   local picture, slice = skins.hole()
   return {
@@ -290,7 +290,8 @@ end
 
 --- The hidden overlay "tutorial_<number>": it dims the screen and swallows every touch but those in its hole.
 --- { number, target = a node's path or hole = a box, text = a hint, tap = true for a "tap" area in the hole,
---- arrows = the points that arrows point down at, in place of the one at the hole's edge }.
+--- arrows = the points that arrows point down at, in place of the one at the hole's edge; a third number of -1
+--- points one up from below }.
 function components.highlight(spec)
   local function describe(root, overlay)
     local hole = spec.hole or spec.box

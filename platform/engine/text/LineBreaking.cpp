@@ -18,7 +18,13 @@ bool isWordLetter(char32_t letter) {
     return letter > U' ' && letter < 0x7f && letter != U'/';
 }
 
+/// A number keeps the counter after it: "1日", "50枚".
+bool isDigit(char32_t letter) {
+    return (letter >= U'0' && letter <= U'9') || (letter >= U'０' && letter <= U'９');
+}
+
 bool mayBreakBetween(char32_t before, char32_t after) {
+    if (isDigit(before) && after > U' ') return false;
     if (kNeverFirst.find(after) != kNeverFirst.npos || kNeverLast.find(before) != kNeverLast.npos) return false;
     return !isWordLetter(before) || !isWordLetter(after);
 }
