@@ -2,6 +2,7 @@
 // and the story starts. Each group below names the source file that holds it.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -168,7 +169,9 @@ public:
     bool dataSync(const Json& answer);
 
     UserData& getUserData() { return m_user; }
-    CharaMap& getCharaMap() { return m_charas; }
+    const CharaMap& getCharaMap() const { return m_charas; }
+    /// Grows whenever the owned characters change, so that a screen can follow them without comparing them.
+    std::uint64_t charaRevision() const { return m_charaRevision; }
     GoodsMap& getGoodsMap() { return m_goods; }
     PresentMap& getPresentMap() { return m_presents; }
     StageMap& getStageMap() { return m_stages; }
@@ -316,6 +319,7 @@ private:
     UserData m_user;
     UserDeckData m_deck;
     CharaMap m_charas;
+    std::uint64_t m_charaRevision = 0;
     GoodsMap m_goods;
     PresentMap m_presents;
     StageMap m_stages;

@@ -131,6 +131,7 @@ void GameManager::mergeFriends(const Json& friends) {
 void GameManager::mergeCharas(const Json& charas) {
     if (!charas.isArray()) return;
     refill(m_charas, charas, readChara);
+    ++m_charaRevision;
 
     m_deck.load();
     for (UserDeckData::Deck& deck : m_deck.decks) {

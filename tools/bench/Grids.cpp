@@ -1,9 +1,11 @@
-// The grids of an account with 500 characters and 500 goods. Each figure is that of the slower grid.
+// The grids of an account with 500 characters and 500 goods, each figure that of the slower grid; and the character
+// grid of an account with 1,000, whose logic per frame must not grow with the number owned.
 #include <algorithm>
 
 #include "Game/Collection/SellCharaList.h"
 #include "Game/Collection/SellGoodsList.h"
 #include "Game/GameManager.h"
+#include "System/Format.h"
 #include "engine/ui/ListView.h"
 #include "tools/bench/Bench.h"
 #include "tools/playtest/Scenario.h"
@@ -16,15 +18,22 @@ constexpr int kLogicFrames = 1000;
 constexpr int kDrawnFrames = 300;
 constexpr float kScrollPerFrame = 11;
 
-constexpr const char* kFillAccount = R"(
+/// A new account starts with five characters.
+constexpr int kStartingCharas = 5;
+
+/// Logs in with `charas` characters in all and `goods` goods items.
+std::string fillAccount(int charas, int goods) {
+    return sret(R"(
     local gifts = { charas = {}, goods = {} }
     local chara_kinds, goods_kinds = #master_query("SELECT id FROM chara"), #master_query("SELECT id FROM goods")
-    for n = 1, 495 do gifts.charas[n] = 5 + n % (chara_kinds - 5) end
-    for n = 1, 500 do gifts.goods[n] = n % goods_kinds end
+    for n = 1, %d do gifts.charas[n] = 5 + n %% (chara_kinds - 5) end
+    for n = 1, %d do gifts.goods[n] = n %% goods_kinds end
     require("game").log_in_with(gifts)
     tap("footer/menu_2")
     wait(1)
-)";
+)",
+                charas - kStartingCharas, goods);
+}
 
 /// The logic of a frame, the opening, and a drawn frame.
 template <class Grid>
@@ -55,7 +64,7 @@ std::vector<double> measureGrid(playtest::Session& session, const std::string& n
 
 std::vector<double> measureGrids() {
     playtest::Session session;
-    playtest::runSteps(session, kFillAccount);
+    playtest::runSteps(session, fillAccount(500, 500));
     session.draw();
 
     std::vector<double> figures = measureGrid<SellCharaList>(session, "卒業");
@@ -64,6 +73,13 @@ std::vector<double> measureGrids() {
     return figures;
 }
 
+double measureLargeGrid() {
+    playtest::Session session;
+    playtest::runSteps(session, fillAccount(1000, 0));
+    return measureGrid<SellCharaList>(session, "卒業").front();
+}
+
 const bench::Figure kGrids({{"grid_logic_p99_ms", 1}, {"grid_open_ms", 100}, {"grid_frame_ms", 8}}, measureGrids);
+const bench::Figure kLargeGrid("grid_logic_1000_p99_ms", 0.1, measureLargeGrid);
 
 }  // namespace

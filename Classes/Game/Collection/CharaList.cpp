@@ -80,12 +80,12 @@ void CharaList::update(float) {
 }
 
 void CharaList::refreshItems() {
-    std::vector<UserCharaData> source = m_keepItems ? m_items : getCharaList();
-    const std::pair order(m_sortKey, m_sortReverse);
-    if (order == m_sortedBy && showTheSame(source, m_sortedSource)) return;
-    m_sortedBy = order;
-    m_sortedSource = source;
+    // Items kept by the subclass change only with the order.
+    const SortedFrom now{m_keepItems ? 0 : game().charaRevision(), m_sortKey, m_sortReverse};
+    if (now == m_sortedFrom) return;
+    m_sortedFrom = now;
 
+    std::vector<UserCharaData> source = m_keepItems ? m_items : getCharaList();
     // Stable, because the characters of one draw share their creation time.
     std::ranges::stable_sort(source, kComparators[static_cast<int>(m_sortKey)][m_sortReverse]);
     if (showTheSame(source, m_items)) return;

@@ -2,6 +2,8 @@
 // A subclass loads a layout that holds `cells.grid` (content/lib/cells.lua) and sets the fields below.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -83,8 +85,14 @@ private:
     void tapped(const UserCharaData& chara, bool blocked) const;
     void held(const UserCharaData& chara) const;
 
+    /// What the items were last sorted from, and how; while it stands, sorting again would change nothing.
+    struct SortedFrom {
+        std::uint64_t charaRevision;
+        SortKey key;
+        bool reverse;
+        bool operator==(const SortedFrom&) const = default;
+    };
+
     std::vector<Cell> m_cells;
-    /// What the items were last sorted from, and how; while these stand, sorting again would change nothing.
-    std::vector<UserCharaData> m_sortedSource;
-    std::pair<SortKey, bool> m_sortedBy{};
+    std::optional<SortedFrom> m_sortedFrom;
 };
