@@ -44,8 +44,11 @@ std::vector<Job> copyJobs(const std::string& contentFolder) {
     const auto copy = [&](const std::string& source, const std::string& name) {
         jobs.push_back(textJob(source, name, readFile(contentFolder + "/" + source)));
     };
+    // Below its own lines, so that an error still names the line of the card's text.
+    const std::string cardHelpers = readFile(contentFolder + "/lib/card_script.lua");
     for (const std::string& file : listFiles(contentFolder + "/cards", ".lua")) {
-        copy("cards/" + file, "script/" + file);
+        jobs.push_back(textJob("cards/" + file, "script/" + file,
+                               readFile(contentFolder + "/cards/" + file) + "\n" + cardHelpers));
     }
     for (const std::string& file : listFiles(contentFolder + "/stories", ".lua")) {
         const std::string name = fs::path(file).filename();

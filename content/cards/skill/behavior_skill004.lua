@@ -2,11 +2,9 @@
 function main(side, percent)
   local battle = ClassBattleBind()
   local taken = 0
-  for slot = 0, 6 do
-    if getTargetOta(battle, side, slot) == 1 then
-      selectCapsuleNumber(battle, side, slot)
-      taken = taken + getSelectCapsuleNumber(battle, side, slot)
-    end
-  end
+  forEachTarget(battle, side, function(slot)
+    selectCapsuleNumber(battle, side, slot)
+    taken = taken + getSelectCapsuleNumber(battle, side, slot)
+  end)
   attack(battle, side, 0, 1 + taken * percent / 100)
 end

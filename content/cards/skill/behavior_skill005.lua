@@ -1,11 +1,7 @@
 -- Attacks with the target capsules, `percent` stronger for each card of `element` left in the hand.
 function main(side, element, percent)
   local battle = ClassBattleBind()
-  for slot = 0, 6 do
-    if getTargetOta(battle, side, slot) == 1 then
-      selectCapsuleNumber(battle, side, slot)
-    end
-  end
+  selectTargets(battle, side)
   local cards = 0
   for slot = 0, 4 do
     if getCardType(battle, side, slot) == element then cards = cards + 1 end

@@ -4,9 +4,7 @@ local LARGEST = 9999
 function main(side, percent)
   local battle = ClassBattleBind()
   local gain = math.max(1, getAtkMax(battle, side) * percent // 100)
-  for slot = 0, 6 do
-    if getTargetOta(battle, side, slot) == 1 then
-      changeCapsuleNumber(battle, side, slot, math.min(getCapsuleNumber(battle, side, slot) + gain, LARGEST))
-    end
-  end
+  forEachTarget(battle, side, function(slot)
+    changeCapsuleNumber(battle, side, slot, math.min(getCapsuleNumber(battle, side, slot) + gain, LARGEST))
+  end)
 end

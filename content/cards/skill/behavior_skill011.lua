@@ -2,9 +2,7 @@
 function main(side, element)
   local battle = ClassBattleBind()
   if getTargetPowerup(battle, side) == 1 then changePowerup(battle, side, element) end
-  for slot = 0, 6 do
-    if getTargetOta(battle, side, slot) == 1 then
-      changeCapsuleType(battle, side, slot, element)
-    end
-  end
+  forEachTarget(battle, side, function(slot)
+    changeCapsuleType(battle, side, slot, element)
+  end)
 end

@@ -6,12 +6,10 @@ function main(side)
   for into = 0, 6 do
     if getTargetOtaSecond(battle, side, into) == 1 then
       local sum = getCapsuleNumber(battle, side, into)
-      for slot = 0, 6 do
-        if getTargetOta(battle, side, slot) == 1 then
-          sum = sum + getCapsuleNumber(battle, side, slot)
-          deleteJumpCapsule(battle, side, slot, side, into)
-        end
-      end
+      forEachTarget(battle, side, function(slot)
+        sum = sum + getCapsuleNumber(battle, side, slot)
+        deleteJumpCapsule(battle, side, slot, side, into)
+      end)
       ready(battle)
       changeCapsuleNumber(battle, side, into, math.min(sum, LARGEST))
     end

@@ -2,12 +2,10 @@
 function main(side)
   local battle = ClassBattleBind()
   local largest = 0
-  for slot = 0, 6 do
+  for slot = 0, kCapsuleCount - 1 do
     largest = math.max(largest, getCapsuleNumber(battle, side, slot))
   end
-  for slot = 0, 6 do
-    if getTargetOta(battle, side, slot) == 1 then
-      changeCapsuleNumber(battle, side, slot, largest)
-    end
-  end
+  forEachTarget(battle, side, function(slot)
+    changeCapsuleNumber(battle, side, slot, largest)
+  end)
 end

@@ -2,11 +2,9 @@
 function main(side, percent)
   local battle = ClassBattleBind()
   for _, owner in ipairs { side, getTargetKind(battle, 1, side) } do
-    for slot = 0, 6 do
-      if getTargetOta(battle, owner, slot) == 1 then
-        local value = getCapsuleNumber(battle, owner, slot)
-        changeCapsuleNumber(battle, owner, slot, value - value * percent // 100)
-      end
-    end
+    forEachTarget(battle, owner, function(slot)
+      local value = getCapsuleNumber(battle, owner, slot)
+      changeCapsuleNumber(battle, owner, slot, value - value * percent // 100)
+    end)
   end
 end

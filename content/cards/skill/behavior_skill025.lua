@@ -2,10 +2,8 @@
 function main(side, turns)
   local battle = ClassBattleBind()
   for _, owner in ipairs { side, getTargetKind(battle, 1, side) } do
-    for slot = 0, 6 do
-      if getTargetOta(battle, owner, slot) == 1 then
-        setBuffCapNoSelect(battle, owner, slot, turns)
-      end
-    end
+    forEachTarget(battle, owner, function(slot)
+      setBuffCapNoSelect(battle, owner, slot, turns)
+    end)
   end
 end

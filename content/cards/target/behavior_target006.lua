@@ -5,7 +5,7 @@ function main(side, whose, count)
   local chosen = {}
   for _ = 1, count do
     local best, best_value
-    for slot = 0, 6 do
+    for slot = 0, kCapsuleCount - 1 do
       local value = getCapsuleNumber(battle, owner, slot)
       if not chosen[slot] and getCapsuleType(battle, owner, slot) ~= -1 and (not best or value > best_value) then
         best, best_value = slot, value
