@@ -45,8 +45,9 @@ std::vector<Job> copyJobs(const std::string& contentFolder) {
         jobs.push_back(textJob(source, name, readFile(contentFolder + "/" + source)));
     };
     // Below its own lines, so that an error still names the line of the card's text.
-    const std::string cardHelpers = readFile(contentFolder + "/lib/card_script.lua");
-    for (const std::string& file : listFiles(contentFolder + "/cards", ".lua")) {
+    const std::vector<std::string> cards = listFiles(contentFolder + "/cards", ".lua");
+    const std::string cardHelpers = cards.empty() ? "" : readFile(contentFolder + "/lib/card_script.lua");
+    for (const std::string& file : cards) {
         jobs.push_back(textJob("cards/" + file, "script/" + file,
                                readFile(contentFolder + "/cards/" + file) + "\n" + cardHelpers));
     }
