@@ -57,6 +57,7 @@ void Result::Setting(const UserData& user, const std::string& info, int exp, int
     m_endAction = {};
 
     loadMenu("Result.csb");
+    holdCounters();
     onRelease(passThrough(at<Button>("go_button")), Se::Button, [this] { leave(); });
     at<Text>("result/bg_info/info").setString(info);
     at(win ? "outcome/won" : "outcome/lost").setVisible(true);
@@ -69,8 +70,23 @@ void Result::Setting(const UserData& user, const std::string& info, int exp, int
     update(0);
 }
 
+void Result::holdCounters() {
+    m_counters.header = at("header");
+    m_counters.coins = at<Text>("result/bg_coin_head/bg_coin/coin");
+    Node& panel = at("exp/exp_head");
+    m_counters.expPanel = panel;
+    m_counters.expNeeded = panel.at<Text>("next_exp");
+    m_counters.expGained = panel.at<Text>("get_exp");
+    m_counters.level = panel.at<Text>("level");
+    m_counters.nextLevel = panel.at<Text>("next_level");
+    m_counters.expBar = panel.at<LoadingBar>("expbar");
+    for (std::size_t i = 0; i < m_counters.params.size(); ++i) {
+        m_counters.params[i] = at<BitmapText>(sret("result/bg_param/traning_param/param_%d", i));
+    }
+}
+
 void Result::update(float) {
-    headerUpdate(at("header"), *this, name());
+    headerUpdate(*m_counters.header, *this, name());
     coinStart();
     expStart();
     paramStart();
@@ -88,7 +104,7 @@ void Result::CoinSetting() {
 void Result::coinStart() {
     if (m_counting != Counting::Coins) return;
     if (m_win) m_shownCoins = easeShownNumber(m_shownCoins, m_coinGain);
-    at<Text>("result/bg_coin_head/bg_coin/coin").setString(to_string_int(m_shownCoins));
+    m_counters.coins->setString(to_string_int(m_shownCoins));
     if (m_win && m_shownCoins != m_coinGain) return;
     m_counting = Counting::Nothing;
     ExpSetting();
@@ -127,18 +143,17 @@ void Result::expUpdate() {
     int exp = 0;
     int level = 0;
     getNextParam(exp, level);
-    const Node& panel = at("exp/exp_head");
     if (std::exchange(m_shownLevel, level) != level) {
         playSe(Se::LevelUp);
-        playTimeline(panel.at("levelup"), "Levelup.csb", "start");
+        playTimeline(m_counters.expPanel->at("levelup"), "Levelup.csb", "start");
     }
 
     const int needed = expToLeave(level);
-    panel.at<Text>("next_exp").setString(to_string_int(std::max(needed - exp, 0)));
-    panel.at<Text>("get_exp").setString(to_string_int(m_shownExp));
-    panel.at<Text>("level").setString(to_string_int(m_user.userLevel));
-    panel.at<Text>("next_level").setString(to_string_int(level));
-    panel.at<LoadingBar>("expbar").setPercent(needed > 0 ? 100.0f * exp / needed : 100);
+    m_counters.expNeeded->setString(to_string_int(std::max(needed - exp, 0)));
+    m_counters.expGained->setString(to_string_int(m_shownExp));
+    m_counters.level->setString(to_string_int(m_user.userLevel));
+    m_counters.nextLevel->setString(to_string_int(level));
+    m_counters.expBar->setPercent(needed > 0 ? 100.0f * exp / needed : 100);
 }
 
 void Result::paramStart() {
@@ -153,7 +168,7 @@ void Result::paramStart() {
 void Result::paramUpdate() {
     for (std::size_t i = 0; i < m_shownParams.size(); ++i) {
         m_shownParams[i] = easeShownNumber(m_shownParams[i], m_win ? m_paramTargets[i] : 0);
-        at<BitmapText>(sret("result/bg_param/traning_param/param_%d", i)).setString(to_string_int(m_shownParams[i]));
+        m_counters.params[i]->setString(to_string_int(m_shownParams[i]));
     }
 }
 

@@ -68,6 +68,20 @@ protected:
     Params m_paramTargets{};
 
 private:
+    /// The nodes that the counting updates on every frame.
+    struct Counters {
+        Ref<Node> header;
+        Ref<Text> coins;
+        Ref<Node> expPanel;
+        Ref<Text> expNeeded;
+        Ref<Text> expGained;
+        Ref<Text> level;
+        Ref<Text> nextLevel;
+        Ref<LoadingBar> expBar;
+        std::array<Ref<BitmapText>, std::tuple_size_v<Params>> params;
+    };
+
+    void holdCounters();
     void leave();
     void showGoods(int slot, int goodsId);
     void showChara(int slot, int charaId);
@@ -81,4 +95,5 @@ private:
     Params m_shownParams{};
     Callback m_endAction;
     bool m_leaving = false;
+    Counters m_counters;
 };

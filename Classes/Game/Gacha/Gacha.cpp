@@ -2,6 +2,7 @@
 
 #include "Game/Actors/Chara.h"
 #include "Game/GameManager.h"
+#include "Game/TutorialFocus.h"
 #include "Game/TutorialTour.h"
 #include "System/AudioManager.h"
 #include "System/Log.h"
@@ -11,8 +12,6 @@
 namespace {
 
 constexpr const char* kCharaPart = "gacha_chara_main";
-constexpr int kDrawButtonFocus = 21;
-constexpr int kWholeScreenFocus = 7;
 
 anim::Player& idleFigure(int masterId) {
     anim::Player& figure = createCharaFigure(masterId);
@@ -47,9 +46,9 @@ void Gacha::Setting(const std::vector<std::string>& objectIds, const std::vector
     setReturnEvent([this] {
         leave();
         if (game().getTutorial() != kTutorialDeck) return;
-        game().nonFocus(kDrawButtonFocus);
-        tutorialTour({{25, kWholeScreenFocus}, {26, kWholeScreenFocus}}, [] {
-            game().nonFocus(kWholeScreenFocus);
+        game().nonFocus(focus::kDrawButton);
+        tutorialTour({{25, focus::kWholeScreen}, {26, focus::kWholeScreen}}, [] {
+            game().nonFocus(focus::kWholeScreen);
             game().tutorialMain();
         });
     });

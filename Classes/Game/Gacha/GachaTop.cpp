@@ -7,6 +7,7 @@
 #include "Game/GameManager.h"
 #include "Game/Records/Comparators.h"
 #include "Game/Request.h"
+#include "Game/TutorialFocus.h"
 #include "Game/TutorialTour.h"
 #include "System/AdUtils.h"
 #include "System/Effects.h"
@@ -22,8 +23,8 @@ namespace {
 
 constexpr const char* kEndless = "2037/01/01 0:00:00";
 constexpr int kTutorialOffer = 1;
-constexpr int kFooterFocus = 12;
-constexpr int kDrawButtonFocus = 21;
+/// Where a draw button stands when it is the only one.
+constexpr float kLoneButtonX = 320;
 
 std::vector<int> typesOnOffer() {
     std::vector<int> types;
@@ -54,7 +55,7 @@ void checkTutorialDraw() {
     if (game().getTutorial() != kTutorialGacha) return;
     sendScript("login.js", RequestJson().add("pvpchange", 0), [](const Json&) {
         if (GachaTop::canPayTutorialDraw()) return;
-        game().nonFocus(kDrawButtonFocus);
+        game().nonFocus(focus::kDrawButton);
         game().addTutorial();
         game().tutorialMain();
     });
@@ -73,9 +74,9 @@ bool GachaTop::canPayTutorialDraw() {
 void GachaTop::Setting() {
     loadMenu("GachaTop.csb");
     if (game().getTutorial() == kTutorialGacha) {
-        tutorialTour({{23, kFooterFocus}, {24, kFooterFocus}}, [] {
-            game().nonFocus(kFooterFocus);
-            game().setFocus(kDrawButtonFocus);
+        tutorialTour({{23, focus::kFooterDraw}, {24, focus::kFooterDraw}}, [] {
+            game().nonFocus(focus::kFooterDraw);
+            game().setFocus(focus::kDrawButton);
         });
         gachaCreate(0, {.multi = kTutorialOffer});
     } else {
@@ -120,7 +121,7 @@ void GachaTop::gachaCreate(int typeId, Offers offers) {
         auto& button = top.at<Button>(name);
         button.setVisible(gachaId.has_value());
         if (!gachaId) continue;
-        if (!offers.single || !offers.multi) button.setX(320);
+        if (!offers.single || !offers.multi) button.setX(kLoneButtonX);
         button.at<Text>("description").setString(convertString(masterRow("gacha", *gachaId), "description"));
         onRelease(button, Se::Button, [this, typeId, id = *gachaId] { askToDraw(typeId, id); });
     }

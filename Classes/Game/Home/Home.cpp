@@ -4,6 +4,7 @@
 #include "Game/Menu/PresentBox.h"
 #include "Game/Records/Reward.h"
 #include "Game/Request.h"
+#include "Game/TutorialFocus.h"
 #include "Game/TutorialTour.h"
 #include "System/AdUtils.h"
 #include "System/AudioManager.h"
@@ -58,6 +59,9 @@ void Home::Setting(bool showNews) {
         m_presentCount = game().getPresentBoxNum();
     }
 
+    m_presentBadge = at("present_button/badge");
+    m_presentNumber = at<Text>("present_button/badge/num");
+    m_tv = at("tv");
     setUpDownAnimeStart(at("tv/icon"), 25, 0.5f);
     onRelease(passThrough(at<Button>("tv/button")), Se::None, [this] {
         if (m_pendingReward) offerVideo(*m_pendingReward);
@@ -103,17 +107,26 @@ void Home::homeChange(BannerType type, int value) {
 
 void Home::startTutorial() {
     // The last highlight stays on for the draw screen.
-    tutorialTour({{14, 7}, {15, 18}, {16, 19}, {17}, {18, 14}, {19, 15}, {20, 13}, {21, 16}, {22, 12}}, [] {
-        game().addTutorial();
-        game().tutorialMain();
-    });
+    tutorialTour({{14, focus::kWholeScreen},
+                  {15, focus::kHeaderPlayer},
+                  {16, focus::kHeaderPurse},
+                  {17},
+                  {18, focus::kFooterCollection},
+                  {19, focus::kFooterTraning},
+                  {20, focus::kFooterStages},
+                  {21, focus::kFooterMenu},
+                  {22, focus::kFooterDraw}},
+                 [] {
+                     game().addTutorial();
+                     game().tutorialMain();
+                 });
 }
 
 void Home::update(float) {
     zsort();
-    at("present_button/badge").setVisible(m_presentCount > 0 && game().isTutorialFinished());
-    at<Text>("present_button/badge/num").setString(to_string_int(m_presentCount));
-    at("tv").setVisible(m_pendingReward.has_value());
+    m_presentBadge->setVisible(m_presentCount > 0 && game().isTutorialFinished());
+    m_presentNumber->setString(to_string_int(m_presentCount));
+    m_tv->setVisible(m_pendingReward.has_value());
     if (game().getFrameAllCounter() % kFramesBetweenOffers == 0) incentiveChance();
 }
 

@@ -26,6 +26,9 @@ private:
     void offerVideo(int rewardRow);
 
     std::vector<Ref<HomeChara>> m_charas;
+    Ref<Node> m_presentBadge;
+    Ref<Text> m_presentNumber;
+    Ref<Node> m_tv;
     int m_presentCount = 0;
     /// The row of "movie_incentive" that is on offer.
     std::optional<int> m_pendingReward;

@@ -18,6 +18,10 @@ void showDeviceChangeCode() {
 
 void Profile::Setting() {
     loadMenu("Profile.csb");
+    m_name = at<Text>("bg/user_name/text");
+    m_id = at<Text>("bg/user_info/id/text");
+    m_comment = at<Text>("bg/user_comment/text");
+    m_level = at<Text>("bg/user_info/level/text");
     update(0);
     onRelease(at<Button>("close_button"), Se::Button, [this] { close(); });
     onRelease(at<Button>("bg/user_info/data_button"), Se::Button, showDeviceChangeCode);
@@ -30,8 +34,8 @@ void Profile::Setting() {
 void Profile::update(float) {
     const UserData& user = game().getUserData();
     const int missing = convertInteger(masterRow("user", user.userLevel), "exp") - user.userExp;
-    at<Text>("bg/user_name/text").setString(user.userFreeName);
-    at<Text>("bg/user_info/id/text").setString(user.objectId);
-    at<Text>("bg/user_comment/text").setString(user.userComment);
-    at<Text>("bg/user_info/level/text").setString(sret("%d (次に必要な経験値 %d)", user.userLevel, missing));
+    m_name->setString(user.userFreeName);
+    m_id->setString(user.objectId);
+    m_comment->setString(user.userComment);
+    m_level->setString(sret("%d (次に必要な経験値 %d)", user.userLevel, missing));
 }

@@ -6,7 +6,14 @@
 class Profile : public Screen {
 public:
     void Setting();
+    /// Follows the name and comment as they are changed.
     void update(float seconds) override;
+
+private:
+    Ref<Text> m_name;
+    Ref<Text> m_id;
+    Ref<Text> m_comment;
+    Ref<Text> m_level;
 };
 
 /// Shows the code that moves the account to another device.

@@ -15,7 +15,6 @@
 namespace {
 
 constexpr const char* kAnimations = "TraningRoom.csb";
-constexpr Vec2 kHomePosition{232.69f, 118.98f};
 constexpr float kBalloonSeconds = 1;
 
 /// The menus that the stage treats in a way of their own.
@@ -68,6 +67,8 @@ void resetNode(Node& node, bool visible, int zOrder) {
 
 void TraningRoom::attach(Node& room, int masterId) {
     m_room = room;
+    // Where the layout stands the character, before any animation moves it.
+    m_homePosition = room.at("main/pos").position();
     room.at("main/pos/chara").setVisible(false);
     addTraningChara(room.at("main/pos"), masterId);
     checkHome();
@@ -122,7 +123,7 @@ void TraningRoom::bgInit(const RoomScene& scene) {
 
 void TraningRoom::charaPosReset() {
     Node& stage = m_room->at("main");
-    stage.at("pos").setPosition(kHomePosition);
+    stage.at("pos").setPosition(m_homePosition);
     resetNode(stage.at("props"), false, 0);
     resetNode(stage.at("pos"), true, 1);
     resetNode(stage.at("pos_enemy"), false, 2);

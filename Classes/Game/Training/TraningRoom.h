@@ -43,4 +43,5 @@ private:
     void onFrameEvent(const std::string& event);
 
     Ref<Node> m_room;
+    Vec2 m_homePosition;
 };
