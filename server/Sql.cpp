@@ -23,7 +23,9 @@ std::vector<int> Row::integers(const std::string& column) const {
 
 std::int64_t Row::time(const std::string& column) const {
     std::tm local{};
-    return strptime(text(column).c_str(), "%Y/%m/%d %H:%M:%S", &local) ? std::mktime(&local) : 0;
+    if (!strptime(text(column).c_str(), "%Y/%m/%d %H:%M:%S", &local)) return 0;
+    local.tm_isdst = -1;  // Let mktime decide whether summer time applies on that day.
+    return std::mktime(&local);
 }
 
 std::vector<Row> query(engine::Database& database, const std::string& statement,

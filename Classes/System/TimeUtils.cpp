@@ -28,7 +28,9 @@ std::tm localTime(std::int64_t time) {
 
 std::int64_t changeDateTime(const std::string& text) {
     std::tm local{};
-    return strptime(text.c_str(), "%Y/%m/%d %H:%M:%S", &local) ? std::mktime(&local) : 0;
+    if (!strptime(text.c_str(), "%Y/%m/%d %H:%M:%S", &local)) return 0;
+    local.tm_isdst = -1;  // Let mktime decide whether summer time applies on that day.
+    return std::mktime(&local);
 }
 
 std::int64_t getTimeChange(const std::string& text) {
