@@ -1,10 +1,9 @@
 #include "server/Sql.h"
 
-#include <cstdlib>
-#include <ctime>
 #include <stdexcept>
 
-#include "server/CommaList.h"
+#include "master/Cells.h"
+#include "master/Dates.h"
 
 namespace server {
 
@@ -13,19 +12,20 @@ std::string Row::text(const std::string& column) const {
     return cell == m_cells.end() ? "" : cell->second;
 }
 
+int Row::integer(const std::string& column) const {
+    return master::leadingInteger(text(column));
+}
+
 std::int64_t Row::integer64(const std::string& column) const {
-    return std::strtoll(text(column).c_str(), nullptr, 10);
+    return master::leadingInteger64(text(column));
 }
 
 std::vector<int> Row::integers(const std::string& column) const {
-    return splitIntegers(text(column));
+    return master::splitIntegers(text(column));
 }
 
 std::int64_t Row::time(const std::string& column) const {
-    std::tm local{};
-    if (!strptime(text(column).c_str(), "%Y/%m/%d %H:%M:%S", &local)) return 0;
-    local.tm_isdst = -1;  // Let mktime decide whether summer time applies on that day.
-    return std::mktime(&local);
+    return master::readDate(text(column));
 }
 
 std::vector<Row> query(engine::Database& database, const std::string& statement,

@@ -15,7 +15,7 @@ public:
     explicit Row(std::map<std::string, std::string> cells) : m_cells(std::move(cells)) {}
 
     std::string text(const std::string& column) const;
-    int integer(const std::string& column) const { return static_cast<int>(integer64(column)); }
+    int integer(const std::string& column) const;
     std::int64_t integer64(const std::string& column) const;
     /// A cell such as "3,0,12".
     std::vector<int> integers(const std::string& column) const;

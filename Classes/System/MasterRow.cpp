@@ -1,15 +1,13 @@
 #include "System/MasterRow.h"
 
-#include <charconv>
-
 #include "System/Format.h"
-#include "System/TextUtils.h"
 #include "engine/core/Fault.h"
+#include "master/Cells.h"
 
 Row::Row(std::shared_ptr<const Columns> columns, std::vector<std::string> texts) : m_columns(std::move(columns)) {
     m_cells.reserve(texts.size());
     for (std::string& text : texts) {
-        const int integer = leadingInteger(text);
+        const int integer = master::leadingInteger(text);
         m_cells.push_back({std::move(text), integer});
     }
 }
@@ -41,18 +39,13 @@ int convertInteger(const Row& row, std::string_view column) {
 }
 
 float convertFloat(const Row& row, std::string_view column) {
-    // from_chars, unlike strtod, reads the same decimal point in every locale.
-    const std::string& text = row.cell(column).text;
-    const auto start = text.find_first_not_of(" \t+");
-    double value = 0;
-    if (start != std::string::npos) std::from_chars(text.data() + start, text.data() + text.size(), value);
-    return static_cast<float>(value);
+    return master::leadingDecimal(row.cell(column).text);
 }
 
 std::vector<int> convertIntegerList(const Row& row, std::string_view column) {
-    return returnDelimData(convertString(row, column), ",");
+    return master::splitIntegers(convertString(row, column));
 }
 
 std::vector<std::string> convertStringList(const Row& row, std::string_view column) {
-    return returnDelimStringData(convertString(row, column), ",");
+    return master::splitCell(convertString(row, column));
 }

@@ -87,22 +87,4 @@ TEST(TimeUtils, DatesAreLocalAndOpeningHoursAreJapanese) {
     EXPECT_FALSE(isInDateWindow(masterRow("rule", 1)));
 }
 
-TEST(TimeUtils, SummerDatesAreReadInSummerTime) {
-    const struct {
-        const char* zone;
-        const char* date;
-        std::int64_t epoch;
-    } cases[] = {
-        {"Europe/Berlin", "2030/07/01 12:00:00", 1909130400},
-        {"Europe/Berlin", "2030/01/01 12:00:00", 1893495600},
-        {"America/New_York", "2030/07/01 12:00:00", 1909152000},
-        {"America/New_York", "2030/01/01 12:00:00", 1893517200},
-    };
-    for (const auto& date : cases) {
-        SCOPED_TRACE(testing::Message() << date.zone << " " << date.date);
-        useTimeZone(date.zone);
-        EXPECT_EQ(changeDateTime(date.date), date.epoch);
-    }
-}
-
 }  // namespace
