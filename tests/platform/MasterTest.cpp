@@ -7,11 +7,14 @@
 
 #include "master/Cells.h"
 #include "master/Dates.h"
+#include "master/Tables.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Optional;
 
 void useTimeZone(const char* zone) {
     setenv("TZ", zone, 1);
@@ -97,6 +100,24 @@ TEST(MasterDates, OpeningHoursAreJapaneseInEveryZone) {
                 << zone << " " << moment.secondsLater;
         }
     }
+}
+
+// The server reads a table when a request first asks for it; the game reads them all at once.
+TEST(MasterTables, ATableIsReadByItsNameAloneAndAMissingOneIsEmpty) {
+    const test::TempFolder folder;
+    engine::Database database;
+    ASSERT_TRUE(database.open(folder / "master.db", engine::Database::Mode::Private));
+    ASSERT_TRUE(database.run(R"(CREATE TABLE "a""b"(id, name))"));
+    ASSERT_TRUE(database.run(R"(INSERT INTO "a""b" VALUES (1, 'first'), (1, 'second'), (NULL, 'no id'))"));
+
+    const auto table = master::readTable(database, "a\"b");
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->at(1).text("name"), "first");
+    EXPECT_EQ(table->at(0).text("name"), "no id");
+    EXPECT_EQ(table->at(1).table(), "a\"b");
+    EXPECT_THAT(master::readTable(database, "a"), Optional(IsEmpty()));
+    database.close();
+    EXPECT_THAT(master::readTables(folder / "master.db"), Optional(testing::SizeIs(1)));
 }
 
 }  // namespace

@@ -18,7 +18,8 @@ void useTimeZone(const char* zone) {
 
 TEST(MasterReading, SummerDatesAreReadInSummerTime) {
     useTimeZone("Europe/Berlin");
-    const server::Row row({{"summer", "2030/07/01 12:00:00"}, {"winter", "2030/01/01 12:00:00"}});
+    const server::Row row(master::Row::Columns::make("dates", {"summer", "winter"}),
+                          {"2030/07/01 12:00:00", "2030/01/01 12:00:00"});
     EXPECT_EQ(row.time("summer"), 1909130400);
     EXPECT_EQ(row.time("winter"), 1893495600);
 }
