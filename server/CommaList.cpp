@@ -1,8 +1,8 @@
 #include "server/CommaList.h"
 
 #include <charconv>
-#include <cstdlib>
-#include <sstream>
+
+#include "master/Cells.h"
 
 namespace server {
 
@@ -14,27 +14,15 @@ std::optional<std::int64_t> parseInteger(std::string_view text) {
 }
 
 std::vector<std::string> splitAtCommas(const std::string& text) {
-    std::vector<std::string> pieces;
-    std::istringstream stream(text);
-    for (std::string piece; std::getline(stream, piece, ',');) {
-        if (!piece.empty()) pieces.push_back(piece);
-    }
-    return pieces;
+    return master::splitCell(text, ",");
 }
 
 std::vector<int> splitIntegers(const std::string& text) {
-    std::vector<int> numbers;
-    for (const std::string& piece : splitAtCommas(text)) numbers.push_back(std::atoi(piece.c_str()));
-    return numbers;
+    return master::splitIntegers(text, ",");
 }
 
 std::string joinIntegers(const std::vector<int>& numbers) {
-    std::string text;
-    for (int number : numbers) {
-        if (!text.empty()) text += ',';
-        text += std::to_string(number);
-    }
-    return text;
+    return master::joinIntegers(numbers);
 }
 
 }  // namespace server

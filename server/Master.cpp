@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "master/Tables.h"
 #include "server/Refusal.h"
 
 namespace server {
@@ -11,16 +12,9 @@ const Master::Table& Master::table(const std::string& name) {
     if (!m_database.isOpen() && !m_database.open(m_path, engine::Database::Mode::ReadOnly)) {
         throw std::runtime_error(m_path + ": " + m_database.error());
     }
-    Table& table = m_tables[name];
-    constexpr const char* kQuotedName =
-        R"(SELECT printf('"%w"', name) AS quoted FROM sqlite_master WHERE type = 'table' AND name = ?)";
-    for (const Row& found : query(m_database, kQuotedName, {name})) {
-        for (Row& row : query(m_database, "SELECT * FROM " + found.text("quoted"))) {
-            const int id = row.integer("id");
-            table.emplace(id, std::move(row));
-        }
-    }
-    return table;
+    auto read = master::readTable(m_database, name);
+    if (!read) throw std::runtime_error(m_path + ": " + m_database.error());
+    return m_tables[name] = std::move(*read);
 }
 
 const Row* Master::find(const std::string& tableName, int id) {

@@ -2,13 +2,16 @@
 // for. A new bake therefore counts from the next request on, with no restart.
 #pragma once
 
+#include <map>
+#include <string>
+
 #include "server/Sql.h"
 
 namespace server {
 
 class Master {
 public:
-    using Table = std::map<int, Row>;
+    using Table = master::Table;
 
     explicit Master(std::string path) : m_path(std::move(path)) {}
 

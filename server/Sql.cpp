@@ -1,41 +1,17 @@
 #include "server/Sql.h"
 
-#include <cstdlib>
-#include <ctime>
 #include <stdexcept>
 
-#include "server/CommaList.h"
-
 namespace server {
-
-std::string Row::text(const std::string& column) const {
-    const auto cell = m_cells.find(column);
-    return cell == m_cells.end() ? "" : cell->second;
-}
-
-std::int64_t Row::integer64(const std::string& column) const {
-    return std::strtoll(text(column).c_str(), nullptr, 10);
-}
-
-std::vector<int> Row::integers(const std::string& column) const {
-    return splitIntegers(text(column));
-}
-
-std::int64_t Row::time(const std::string& column) const {
-    std::tm local{};
-    return strptime(text(column).c_str(), "%Y/%m/%d %H:%M:%S", &local) ? std::mktime(&local) : 0;
-}
 
 std::vector<Row> query(engine::Database& database, const std::string& statement,
                        const std::vector<engine::Database::Value>& values) {
     auto result = database.run(statement, values);
     if (!result) throw std::runtime_error(database.error());
+    const auto columns = master::Row::Columns::make("", result->columns);
     std::vector<Row> rows;
-    for (auto& cells : result->rows) {
-        std::map<std::string, std::string> named;
-        for (std::size_t i = 0; i < cells.size(); ++i) named[result->columns[i]] = std::move(cells[i]);
-        rows.emplace_back(std::move(named));
-    }
+    rows.reserve(result->rows.size());
+    for (auto& cells : result->rows) rows.emplace_back(columns, std::move(cells));
     return rows;
 }
 

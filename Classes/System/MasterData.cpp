@@ -1,36 +1,10 @@
 #include "System/MasterData.h"
 
-#include <optional>
-
 #include "System/Format.h"
 #include "System/Log.h"
-#include "System/SQLiteHelper.h"
 #include "System/TextUtils.h"
-
-namespace {
-
-constexpr int kColumnNameField = 1;
-
-/// A table's name cannot be bound like a value, so it is quoted.
-std::string quotedName(std::string name) {
-    return '"' + replace(name, "\"", "\"\"") + '"';
-}
-
-std::optional<NameMap<Table>> readTables(const std::string& path) {
-    SQLiteHelper database;
-    if (!database.open(path)) return std::nullopt;
-
-    NameMap<Table> tables;
-    for (const std::string& name : database.execStringList(-1, "SELECT name FROM sqlite_master WHERE type='table';")) {
-        const auto columns = database.execStringList(kColumnNameField, "SELECT * FROM pragma_table_info(?);", {name});
-        database.execStringMap(tables[name], name, columns, sret("SELECT * FROM %s;", quotedName(name)));
-    }
-    // An empty file opens as a database without tables.
-    if (database.hasFailed() || tables.empty()) return std::nullopt;
-    return tables;
-}
-
-}  // namespace
+#include "engine/files/FileSearch.h"
+#include "master/Tables.h"
 
 MasterData* MasterData::getInstance() {
     static MasterData instance;
@@ -38,7 +12,7 @@ MasterData* MasterData::getInstance() {
 }
 
 bool MasterData::load(const std::string& path) {
-    auto tables = readTables(path);
+    auto tables = master::readTables(engine::FileSearch::instance().writablePath() + path);
     if (!tables) {
         gameLog(sret("can't get db data %s", path));
         return false;

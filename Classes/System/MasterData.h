@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "System/MasterRow.h"
+#include "master/Tables.h"
 
 class MasterData {
 public:
@@ -25,7 +26,7 @@ public:
     static int strReplace(std::string& text, std::string_view search, std::string_view replacement);
 
 private:
-    NameMap<Table> m_tables;
+    master::Tables m_tables;
 };
 
 constexpr int idcheck(int id) {

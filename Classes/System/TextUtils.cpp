@@ -1,35 +1,23 @@
 #include "System/TextUtils.h"
 
-#include <algorithm>
-#include <boost/algorithm/string/classification.hpp>
 #include <boost/algorithm/string/split.hpp>
-#include <climits>
-#include <cstdlib>
+
+#include "master/Cells.h"
 
 int leadingInteger(const std::string& text) {
-    return static_cast<int>(std::clamp<long long>(std::strtoll(text.c_str(), nullptr, 10), INT_MIN, INT_MAX));
+    return master::leadingInteger(text);
 }
 
 std::vector<std::string> returnDelimStringData(const std::string& text, std::string_view delimiters) {
-    std::vector<std::string> pieces;
-    boost::split(pieces, text, boost::is_any_of(delimiters));
-    std::erase(pieces, "");
-    return pieces;
+    return master::splitCell(text, delimiters);
 }
 
 std::vector<int> returnDelimData(const std::string& text, std::string_view delimiters) {
-    std::vector<int> values;
-    for (const std::string& piece : returnDelimStringData(text, delimiters)) values.push_back(leadingInteger(piece));
-    return values;
+    return master::splitIntegers(text, delimiters);
 }
 
 std::string joinIntegers(const std::vector<int>& values) {
-    std::string text;
-    for (int value : values) {
-        if (!text.empty()) text += ',';
-        text += std::to_string(value);
-    }
-    return text;
+    return master::joinIntegers(values);
 }
 
 std::vector<std::string> split(std::string_view text, char delimiter) {

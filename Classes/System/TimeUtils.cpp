@@ -5,10 +5,10 @@
 #include "System/Format.h"
 #include "System/MasterData.h"
 #include "engine/core/Clock.h"
+#include "master/Dates.h"
 
 namespace {
 
-constexpr int kJapanHoursAhead = 9;
 constexpr int kDayStartHour = 7;
 constexpr int kNightStartHour = 20;
 constexpr int kYearBase = 1900;
@@ -27,8 +27,7 @@ std::tm localTime(std::int64_t time) {
 }
 
 std::int64_t changeDateTime(const std::string& text) {
-    std::tm local{};
-    return strptime(text.c_str(), "%Y/%m/%d %H:%M:%S", &local) ? std::mktime(&local) : 0;
+    return master::readDate(text);
 }
 
 std::int64_t getTimeChange(const std::string& text) {
@@ -36,21 +35,17 @@ std::int64_t getTimeChange(const std::string& text) {
 }
 
 std::int64_t changeHourTime(const std::string& text) {
-    return changeDateTime(sret("2030/01/01 %s:00", text));
+    return master::readHour(text);
 }
 
 bool isInDateWindow(const Row& row) {
-    const std::int64_t now = engine::now();
-    return changeDateTime(convertString(row, "start_day_time")) < now &&
-           now < changeDateTime(convertString(row, "end_day_time"));
+    return master::inDateWindow(convertString(row, "start_day_time"), convertString(row, "end_day_time"),
+                                engine::now());
 }
 
 bool isInOpeningHours(const Row& row) {
-    const std::int64_t now = engine::now();
-    const std::int64_t inJapan =
-        changeHourTime(sret("%02ld:%02ld", (now / 3600 + kJapanHoursAhead) % 24, now / 60 % 60));
-    return changeHourTime(convertString(row, "limit_time_start")) < inJapan &&
-           inJapan < changeHourTime(convertString(row, "limit_time_end"));
+    return master::inJapaneseHours(convertString(row, "limit_time_start"), convertString(row, "limit_time_end"),
+                                   engine::now());
 }
 
 bool night() {

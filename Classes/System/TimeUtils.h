@@ -5,7 +5,7 @@
 #include <ctime>
 #include <string>
 
-class Row;
+#include "System/MasterRow.h"
 
 /// Seconds since the epoch, as the local store and the requests keep them.
 int currentTime();

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/core/Clock.h"
+#include "master/Dates.h"
 #include "server/Sections.h"
 #include "server/scripts/Script.h"
 
@@ -13,8 +14,8 @@ namespace {
 constexpr int kFirstCompanionId = 5;
 
 bool isOnOffer(const Row& type) {
-    const std::int64_t now = engine::now();
-    return type.integer("visible") != 0 && type.time("start_day_time") < now && now < type.time("end_day_time");
+    return type.integer("visible") != 0 &&
+           master::inDateWindow(type.text("start_day_time"), type.text("end_day_time"), engine::now());
 }
 
 bool canYield(const Row& type, int charaId) {

@@ -3,8 +3,7 @@
 #pragma once
 
 #include "Game/Battle/Battle.h"
-
-class Row;
+#include "System/MasterRow.h"
 
 class EnemyBattle : public Battle {
 public:

@@ -9,9 +9,8 @@
 #include <vector>
 
 #include "Game/Records/UserData.h"
+#include "System/MasterRow.h"
 #include "System/Screen.h"
-
-class Row;
 
 /// Spends `exp` on as many levels as it pays for, and leaves the rest in it.
 void spendExperience(int& exp, int& level);

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "Game/Battle/BattleData.h"
+#include "System/MasterRow.h"
 
-class Row;
 struct UserCharaData;
 
 inline constexpr const char* kDefaultWinCondition = "相手チームのHPを0にする";

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-class Row;
+#include "System/MasterRow.h"
 
 class GachaOdds {
 public:

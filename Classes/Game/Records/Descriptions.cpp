@@ -8,7 +8,7 @@ namespace {
 constexpr int kNoParam = -1;
 
 const Row::Cell& paramCell(const Row& row, int index) {
-    return row.cell(sret("param_%d", index));
+    return masterCell(row, sret("param_%d", index));
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-class Row;
+#include "System/MasterRow.h"
 
 struct DescriptionParam {
     std::string kind;

@@ -3,8 +3,9 @@
 
 #include <string>
 
+#include "System/MasterRow.h"
+
 class RequestJson;
-class Row;
 
 struct Reward {
     enum class Kind { Chara, Goods, Coins, Stones };

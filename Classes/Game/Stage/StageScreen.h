@@ -3,9 +3,8 @@
 
 #include <cstddef>
 
+#include "System/MasterRow.h"
 #include "System/Screen.h"
-
-class Row;
 
 class StageScreen : public Screen {
 protected:

@@ -2,9 +2,8 @@
 #pragma once
 
 #include "Game/Stage/StageData.h"
+#include "System/MasterRow.h"
 #include "System/Popup.h"
-
-class Row;
 
 class StageSpotPopup : public Popup {
 public:

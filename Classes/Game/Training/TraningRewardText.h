@@ -2,8 +2,7 @@
 #pragma once
 
 #include "System/EngineNames.h"
-
-class Row;
+#include "System/MasterRow.h"
 
 void showOutingRewards(Text& label, const Row& outing);
 void showEventRewards(Text& label, const Row& event);

@@ -5,8 +5,7 @@
 #include <vector>
 
 #include "Game/Training/TraningResultData.h"
-
-class Row;
+#include "System/MasterRow.h"
 
 /// The rows of "traning" that are no menu. Each is a step of its own, with a room animation.
 enum TraningStep : int {

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "Game/Records/Reward.h"
+#include "System/MasterRow.h"
 
-class Row;
 struct UserData;
 
 const Row& seasonRules();
