@@ -32,7 +32,7 @@ void readLevels(const Json& commaList, auto& levels) {
 }
 
 void mergeUser(const Json& json, UserData& user) {
-    if (read(json["userName"], user.userName)) localStore().setStringForKey("save_user_id", user.userName);
+    if (read(json["userName"], user.loginId)) localStore().setStringForKey("save_user_id", user.loginId);
     read(json["objectId"], user.objectId);
     read(json["userOS"], user.userOS);
     read(json["userLevel"], user.userLevel);

@@ -83,7 +83,7 @@ TEST_F(GameManagerTest, AnAnswerChangesOnlyWhatItHoldsInTheRightType) {
     }
     EXPECT_EQ(game().getUserData().userCoin, 500);
     EXPECT_EQ(game().getUserData().userLevel, before.userLevel);
-    EXPECT_EQ(localStore().getStringForKey("save_user_id"), before.userName);
+    EXPECT_EQ(localStore().getStringForKey("save_user_id"), before.loginId);
     EXPECT_THAT(game().getCharaMap(), SizeIs(5));
 }
 

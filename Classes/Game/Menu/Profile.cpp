@@ -10,7 +10,7 @@ namespace {
 
 void showDeviceChangeCode() {
     auto& dialog = game().openDialog<DataCodeCheck>();
-    dialog.notify("機種変更コード確認", game().getUserData().userName, {"閉じる"});
+    dialog.notify("機種変更コード確認", game().getUserData().loginId, {"閉じる"});
     dialog.at<Text>("popup/description").setFontSize(25);
 }
 

@@ -4,8 +4,8 @@
 #include <string>
 
 struct UserData {
-    /// The login id. It is the account's password: never show it to another player.
-    std::string userName;
+    /// The login id, "userName" on the wire. It is the account's password: never show it to another player.
+    std::string loginId;
     /// The id by which other players know this one.
     std::string objectId;
     std::string userOS;
