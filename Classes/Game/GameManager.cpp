@@ -43,7 +43,8 @@ void GameManager::init(Node& root) {
     m_root = root;
     m_pages = root.at("main");
     m_popups = root.at("popup");
-    m_tutorialStep = std::min<int>(localStore().getIntegerForKey("tutorial"), kTutorialFinished);
+    // A step out of range, however it came into the store, must not leave the course with nothing to show.
+    m_tutorialStep = std::clamp<int>(localStore().getIntegerForKey("tutorial"), kTutorialName, kTutorialFinished);
 
     Story::register_func();
     Battle::register_func();

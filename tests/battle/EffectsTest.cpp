@@ -1,4 +1,5 @@
 // What cards do to capsules, HP, action points and hands, with the numbers worked out by hand.
+#include "Game/GameManager.h"
 #include "tests/battle/RulesTest.h"
 
 namespace {
@@ -55,6 +56,24 @@ TEST_F(EffectsTest, TakenCapsulesMakeRoomForNewOnesOfTheNewSize) {
     for (const OtaData& capsule : battle.m_ota[kPlayer]) values.push_back(capsule.value);
     const auto fresh = testing::AllOf(testing::Ge(400), testing::Le(600));
     EXPECT_THAT(values, ElementsAre(1, 2, 4, 5, 6, fresh, fresh));
+}
+
+// The other shakes give way to one that runs already; this one joins it.
+TEST_F(EffectsTest, TheFirstCapsuleTakenShakesTheScreenThoughItMovesAlready) {
+    TestBattle& battle = startAtHand();
+    battle.setCapsules(kPlayer, {{1, 0}, {2, 1}});
+    Node& root = game().root();
+    const Vec2 rest = root.position();
+    root.run(act::delay(1000));
+    bool moved = false;
+    frameSeconds = [&] {
+        moved = moved || root.position() != rest;
+        return 1.0f / 60;
+    };
+    playScript(kPlayer, "selectCapsuleNumber(b, me, 0) selectCapsuleNumber(b, me, 1) getSelectCapsule(b, me)");
+    root.stopAllActions();
+    EXPECT_TRUE(moved);
+    EXPECT_EQ(root.position(), rest);
 }
 
 // The opponent's first capsule is a 10 of type 0, and its second a 2 of type 2.

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "Game/Records/CharaStats.h"
 #include "System/MasterData.h"
 #include "anim/Pack.h"
 #include "engine/core/Fault.h"
@@ -76,3 +77,12 @@ TEST_F(CastContent, TheHeroRunsFromTheBundleAlone) {
 }
 
 }  // namespace
+
+// The card and the book show the max, and the battle uses the growth curve: at the cap the two agree.
+TEST_F(CastContent, EveryCharacterReachesItsMaxAttackAndHpAtItsCap) {
+    for (const auto& [id, row] : masterTable("chara")) {
+        const int cap = charaMaxLevel(id);
+        EXPECT_EQ(charaAtk(id, cap), convertInteger(row, "max_init_atk")) << "character " << id << " at " << cap;
+        EXPECT_EQ(charaHp(id, cap), convertInteger(row, "max_init_hp")) << "character " << id << " at " << cap;
+    }
+}

@@ -94,4 +94,14 @@ TEST_F(StoryPlayerTest, ABrokenScriptEndsAtOnceAndNeverRunsAnEarlierOne) {
         901, [this](int choice) { endings.push_back(choice); }, true, true);
     EXPECT_THAT(endings, ElementsAre(0, 0));
     EXPECT_THAT(session.takeFaults(), ElementsAre(HasSubstr("story_901.lua")));
+
+    // A story that could not be told is told once it can be.
+    game().storyStart(
+        901, [this](int choice) { endings.push_back(choice); }, true);
+    EXPECT_THAT(session.takeFaults(), ElementsAre(HasSubstr("story_901.lua")));
+    files.put("story_901.lua", R"(function main() s = ClassBind() leftMessage(s, "私", 0, "やっと") end)");
+    game().storyStart(
+        901, [this](int choice) { endings.push_back(choice); }, true);
+    play("wait_frames(2)");
+    EXPECT_EQ(message(), "やっと");
 }

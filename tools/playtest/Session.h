@@ -118,6 +118,8 @@ public:
     std::vector<std::string> takeSounds();
     /// Fails when the session was given another server's address.
     TestServer& server();
+    /// The server that the game talks to: the run's own, or the other one that it was given.
+    std::string serverUrl();
     /// Sends a script to the server without the game's knowing, and returns the answer.
     engine::Json serverScript(const std::string& name, const std::string& param);
     const std::string& profileDir() const;
@@ -133,7 +135,6 @@ private:
     struct State;
 
     void stepOnce();
-    std::string serverUrl();
 
     std::unique_ptr<State> m_state;
 };

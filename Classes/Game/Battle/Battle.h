@@ -455,7 +455,8 @@ private:
     /// Where the node stands, for a floating text.
     Vec2 placeOf(const Node& node) const;
     Vec2 costPlace(int side) const;
-    static void shakeScreen(float seconds, float strength);
+    /// Unless `overlapping`, only a screen that stands still is shaken.
+    static void shakeScreen(float seconds, float strength, bool overlapping = false);
 
     void updateMarks();
     void updateStatus(int side);

@@ -170,7 +170,7 @@ void Battle::flyCapsule(int owner, int slot, int side, bool boosted, int order) 
 
         BitmapText& number = numberAnime(from, sret("+%d", shown), capsuleTextStyle(shown), order);
         if (boosted) number.setColor(kBoostedColor);
-        if (order == 0) shakeScreen(0.2f, 4);
+        if (order == 0) shakeScreen(0.2f, 4, true);
     });
 }
 

@@ -100,9 +100,9 @@ void Battle::setLayerFrontPosition(int side) {
     at(sret("chara/p%d", side)).setZOrder(1);
 }
 
-// Two shakes at once would leave the screen off centre.
-void Battle::shakeScreen(float seconds, float strength) {
-    if (!game().root().hasActions()) game().root().run(Shake::create(seconds, strength));
+// Each shake takes back only its own jolt, so shakes that overlap still leave the screen where it was.
+void Battle::shakeScreen(float seconds, float strength, bool overlapping) {
+    if (overlapping || !game().root().hasActions()) game().root().run(Shake::create(seconds, strength));
 }
 
 void Battle::helpText(const std::string& text, Vec2 position) {

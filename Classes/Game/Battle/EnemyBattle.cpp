@@ -2,10 +2,11 @@
 
 #include "System/MasterData.h"
 
-void EnemyBattle::Setting(const BattleData& record, int spotEnemyId, Foes foes) {
+void EnemyBattle::Setting(const BattleData& record, int spotEnemyId, Foes foes, bool teamCondition) {
     m_spotEnemyId = spotEnemyId;
     m_foes = foes;
-    m_cond_text = winConditionText(enemyTeam());
+    m_teamCondition = teamCondition;
+    if (teamCondition) m_cond_text = winConditionText(enemyTeam());
     Battle::Setting(record);
 }
 
@@ -31,6 +32,7 @@ void EnemyBattle::changeMode(BattleMode mode) {
 }
 
 bool EnemyBattle::resultCheck() {
-    return Battle::resultCheck() || resultClearCheck(ClearType{convertInteger(enemyTeam(), "clear_type")},
-                                                     convertInteger(enemyTeam(), "clear_param"));
+    return Battle::resultCheck() ||
+           (m_teamCondition && resultClearCheck(ClearType{convertInteger(enemyTeam(), "clear_type")},
+                                                convertInteger(enemyTeam(), "clear_param")));
 }

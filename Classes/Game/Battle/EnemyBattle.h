@@ -10,8 +10,9 @@ public:
     bool isEnemy() const override { return true; }
 
 protected:
-    /// Takes the team's win condition and sets the battle up. `record` holds both teams already.
-    void Setting(const BattleData& record, int spotEnemyId, Foes foes);
+    /// Takes the team's win condition, unless `teamCondition` is false, and sets the battle up. `record` holds both
+    /// teams already. Without the team's condition the battle has the default text and ends by HP alone.
+    void Setting(const BattleData& record, int spotEnemyId, Foes foes, bool teamCondition = true);
     const Row& enemyTeam() const;
 
     void gameDataCreate() override;
@@ -24,4 +25,5 @@ protected:
 private:
     int m_spotEnemyId = kNone;
     Foes m_foes = Foes::Enemies;
+    bool m_teamCondition = true;
 };

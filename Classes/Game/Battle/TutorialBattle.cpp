@@ -54,7 +54,8 @@ void TutorialBattle::Setting() {
     setTeamHp(record, kPlayer, charaHp(kHero, 1));
     record.m_ota_type[kPlayer] = 0;
     setEnemyTeam(record, kEnemyTeam);
-    EnemyBattle::Setting(record, kEnemyTeam, Foes::EnemyPictures);
+    // The course's battle ends by HP alone: its team lends only its members.
+    EnemyBattle::Setting(record, kEnemyTeam, Foes::EnemyPictures, false);
 
     setField(0);
     selectBgm();

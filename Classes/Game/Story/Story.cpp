@@ -28,15 +28,15 @@ void Story::Setting(int storyId, StoryEnd onEnd, bool skippable) {
     m_savedBgm = AudioManager::getInstance()->getCurrentMusicPath();
     m_storyId = storyId;
     m_onEnd = std::move(onEnd);
-    UserDefaultCache::getInstance()->setBoolForKey(sret("story_%d", storyId), true);
 
-    useScript();
+    // Only a script that ran counts as seen, so one that could not be read is told again once it can.
+    if (useScript()) UserDefaultCache::getInstance()->setBoolForKey(sret("story_%d", storyId), true);
     wireButtons(skippable);
     setUpDownAnimeStart(at("main/window_bg/page"), 25, 0.5f);
     update(0);
 }
 
-void Story::useScript() {
+bool Story::useScript() {
     debugPrint(sret("use Story Script %d", m_storyId));
     std::string file = scriptFormat;
     const std::string_view placeholder = "%03d";
@@ -50,6 +50,7 @@ void Story::useScript() {
     // What a script queued before it failed still plays; one that queued nothing ends at once.
     if (result || !m_incoming.empty()) Ready();
     endScript();
+    return static_cast<bool>(result);
 }
 
 void Story::wireButtons(bool skippable) {

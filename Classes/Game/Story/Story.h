@@ -45,7 +45,8 @@ private:
     };
 
     // The queue.
-    void useScript();
+    /// Runs the script, which queues the scene. False when it failed.
+    bool useScript();
     void push(StoryCmd command) { m_incoming.push_back(std::move(command)); }
     /// Queues a wait until no tap, choice, fade or portrait move is pending.
     void Ready();

@@ -41,7 +41,9 @@ void fillMenuButton(Node& button, const Row& menu) {
 Traning::~Traning() {
     if (!GameManager::getInstance()) return;
     if (game().isTutorialTraning()) game().closeTutorialTraning();
-    // The footer can take the player away in the middle of a step.
+    // The footer can take the player away in the middle of a step. What an outing or an event has earned, and
+    // paid for, stays earned; the turn and the messages go with the screen.
+    if (m_resultDue) growth().applyResult(m_data);
     game().setAnimeSpeed(false);
     AudioManager::getInstance()->stopSe(Se::GaugeCount);
 }

@@ -139,6 +139,8 @@ private:
     TraningMode m_returnMode = TraningMode::None;
     /// The step in progress uses up a turn.
     bool m_turnAdvance = false;
+    /// An outing or an event has handed back `m_data`, and the step that applies it has not yet done so.
+    bool m_resultDue = false;
     /// The object id of the goods in use.
     std::string m_useGoods;
     /// Every line has been read: the next tap ends the step.

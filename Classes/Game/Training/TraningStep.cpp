@@ -38,6 +38,9 @@ void Traning::traningForce(const std::string& caption, int stepId) {
 
 void Traning::traningForceNonPush(const std::string& caption, int stepId) {
     setStep(caption, stepId);
+    m_resultDue = stepId == kStepOuting || stepId == kStepEventResult;
+    // The spot is there while the room fades, not only once it is dark.
+    if (stepId == kStepOuting) m_room.bgInit(scene());
     fadeLocked([this] { traningMainExec(); });
 }
 
@@ -133,6 +136,7 @@ void Traning::onStepSuccess() {
 }
 
 void Traning::onStepCancelled() {
+    m_resultDue = false;
     m_room.stop();
     m_messages.messageClear();
     m_data = {};
@@ -144,6 +148,7 @@ void Traning::onStepCancelled() {
 }
 
 void Traning::traningExec() {
+    m_resultDue = false;
     const int stepId = m_param.traningId;
     if (stepId == kStepGoods) {
         growth().useGoods(m_data.useGoodsId);

@@ -198,8 +198,8 @@ void PvPBattle::onOpponentSurrender() {
     Result(!m_surrendered);
 }
 
-void PvPBattle::onOpponentDisconnect() {
-    Result(!m_surrendered && getState() != BattleMode::Lose);
+void PvPBattle::onOpponentDisconnect(bool ownConnection) {
+    Result(!ownConnection && !m_surrendered && getState() != BattleMode::Lose);
 }
 
 void PvPBattle::Result(bool win) {

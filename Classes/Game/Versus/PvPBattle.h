@@ -18,9 +18,9 @@ public:
 
     /// The computer takes over the opponent's side.
     void enablePlayerEnemy();
-    /// Both end the battle as a win, unless it was lost already.
+    /// Both end the battle as a win, unless it was lost already. A connection that failed on this device wins nothing.
     void onOpponentSurrender();
-    void onOpponentDisconnect();
+    void onOpponentDisconnect(bool ownConnection);
 
 protected:
     void gameDataCreate() override;

@@ -172,8 +172,8 @@ void PvpRank::startNetBattle() {
     PvPBattle& battle = startBattle(false);
     const bool computerTakesOver = getPvpMode() != PvpMode::Friend && gameConstant("pvp_auto") != 0;
     network().surrenderHook = battle.guarded([&battle] { battle.onOpponentSurrender(); });
-    network().disconnectHook = battle.guarded([&battle, computerTakesOver] {
-        computerTakesOver ? battle.enablePlayerEnemy() : battle.onOpponentDisconnect();
+    network().disconnectHook = battle.guarded([&battle, computerTakesOver](bool ownConnection) {
+        computerTakesOver ? battle.enablePlayerEnemy() : battle.onOpponentDisconnect(ownConnection);
     });
 }
 

@@ -23,8 +23,9 @@ constexpr int kFriendPause = 1;
 
 NetworkLogic* s_instance = nullptr;
 
-void fire(Callback& hook) {
-    if (const Callback action = std::exchange(hook, {})) action();
+template <class... Args>
+void fire(std::function<void(Args...)>& hook, Args... args) {
+    if (const auto action = std::exchange(hook, {})) action(args...);
 }
 
 /// An address without a port gives one that cannot be reached.
@@ -103,7 +104,8 @@ void NetworkLogic::begin(PvpMode mode, int rank, std::string ownObjectId, std::s
     m_match = {};
     m_cpuMode = false;
     m_lastInput = Input::None;
-    disconnectHook = surrenderHook = noOpponentHook = m_roomEndHook = {};
+    disconnectHook = {};
+    surrenderHook = noOpponentHook = m_roomEndHook = {};
     handQueue.clear();
     battleDataQueue.clear();
     stopAction(kFriendPause);
@@ -139,7 +141,7 @@ void NetworkLogic::rejectOpponent() {
     gameLog("the opponent broke the rules");
     handQueue.clear();
     battleDataQueue.clear();
-    if (getState() == NetState::Idle) return fire(disconnectHook);
+    if (getState() == NetState::Idle) return fire(disconnectHook, false);
     // A false claim that the game is over must not excuse the opponent's leaving.
     if (std::exchange(m_match.gameEndReceived, false) && !m_match.opponentSurrendered) {
         m_match.disconnectHandled = false;
@@ -222,13 +224,14 @@ void NetworkLogic::finish() {
     if (match.opponentSurrendered) {
         fire(surrenderHook);
     } else if (match.disconnectHandled && !match.gameEndReceived && match.matched) {
-        fire(disconnectHook);
+        fire(disconnectHook, match.ownConnectionLost);
     }
     if (match.roomEnded) fire(m_roomEndHook);
 }
 
 void NetworkLogic::disConnectRoom(int player) {
     if (std::exchange(m_match.disconnectHandled, true)) return;
+    m_match.ownConnectionLost = player == m_playerId;
     showCancelButton(false);
     setStateMessage("");
 
@@ -254,7 +257,7 @@ void NetworkLogic::errorReturn(int errorCode) {
         disconnectReturn();
         showCancelButton(false);
     } else if (getState() == NetState::Matched) {
-        disConnectRoom(0);
+        disConnectRoom(m_playerId);
     } else {
         cancel();
     }

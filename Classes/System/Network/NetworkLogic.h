@@ -120,8 +120,9 @@ public:
     /// Sends and receives.
     void service();
 
-    /// Each acts at most once: a started match was cut off, the opponent surrendered, nobody came.
-    Callback disconnectHook;
+    /// Each acts at most once: a started match was cut off (true when it was this device's own connection that
+    /// failed), the opponent surrendered, nobody came.
+    std::function<void(bool ownConnection)> disconnectHook;
     Callback surrenderHook;
     Callback noOpponentHook;
 
@@ -137,6 +138,7 @@ private:
         bool roomEnded = false;
         bool gameEndReceived = false;
         bool opponentSurrendered = false;
+        bool ownConnectionLost = false;
     };
 
     // The overlay and the steps: NetworkLogic.cpp

@@ -9,6 +9,12 @@ local function go_out()
   tap_when_ready { path = "out_button", within = "popup", index = 1 }
 end
 
+local function spot_picture(out_id)
+  local spot = master_query(("SELECT img_id FROM spot WHERE id = (SELECT spot_id FROM traning_out WHERE id = %d)")
+    :format(out_id))[1]
+  return ("spot_%03d.png"):format(spot.img_id)
+end
+
 local function goods_owned()
   return #server_query("SELECT * FROM goods")
 end
@@ -45,6 +51,9 @@ assert(battle.play_to_result(), "a new hero wins the easiest outing")
 wait(4)
 shot("outing_result")
 battle.leave_result()
+-- The room shows the spot before it fades to black.
+wait_for("traning_footer/lock")
+expect.equal(picture("line/room/main/bg"), spot_picture(FIRST_OUTING))
 training.finish(nil, function()
   if can_tap("menu/main/tap") then shot("event_cleared") end
 end)
@@ -73,3 +82,17 @@ game.choose("キャンセル")
 battle.leave_result()
 training.finish()
 expect.equal({ goods_owned(), state.power }, { 2, 24 })
+
+-- Going home by the footer while the room plays a won outing keeps what it has earned.
+state.out, state.energy = tostring(FIRST_OUTING), 2
+local before = training.params(state)
+go_out()
+game.choose("出撃する")
+assert(battle.play_to_result())
+battle.leave_result()
+wait_for("traning_footer/lock")
+wait_gone("traning_footer/lock")
+tap("footer/menu_0")
+wait(1)
+local after = training.params(state)
+expect.equal({ after[1] - before[1], after[3] - before[3], state.energy }, { 8, 8, 0 })

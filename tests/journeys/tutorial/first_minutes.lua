@@ -2,8 +2,12 @@
 local battle, collection, expect = require("battle"), require("collection"), require("expect")
 local game, stage, tutorial = require("game"), require("stage"), require("tutorial")
 
+-- The tutorial's battle keeps the usual win condition, and ends by HP alone, whatever its team's row says.
+change_master("UPDATE spot_enemy SET clear_type = 1, clear_param = 2 WHERE id = 128")
 tutorial.shot_prefix = "story_"
 game.tap_title()
+tutorial.play_to_step(3)
+wait_for { path = "cond/cond", text = "相手チームのHPを0にする" }
 tutorial.play_to_step(4)
 wait_for { text = "不良ヲタに勝利した!" }
 tutorial.play_to_step(9)

@@ -13,6 +13,8 @@ local function quit_at(highlight)
   start_again()
 end
 
+-- A step stored below zero, however it got there, leads to the course's beginning.
+set_store("tutorial", -1)
 game.tap_title()
 wait_for { text = "名前入力" }
 start_again()

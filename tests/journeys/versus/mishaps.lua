@@ -1,7 +1,14 @@
 -- Whatever ends a match early, both players can go on, and meet again.
 local battle, expect, rival, versus = require("battle"), require("expect"), require("rival"), require("versus")
 
-local LOST = "対戦相手の通信が切断しました。"
+local LOST, OWN_LOST = "対戦相手の通信が切断しました。", "プレイヤーの通信が切断しました。"
+
+-- Each is told of the end, and this player and the rival see their own results.
+local function both_leave_results(own, rivals)
+  rival.order("versus.leave_result", versus.NAME .. rivals)
+  versus.leave_result(versus.RIVAL_NAME .. own)
+  rival.answer()
+end
 
 versus.log_in_both()
 versus.befriend()
@@ -25,12 +32,23 @@ rival.call("battle.end_turn")
 versus.await_turn()
 expect.text("wait_time/time", "15")
 
--- The relay goes down.
+-- The relay goes down: each has lost its own connection, and neither wins.
 server_down()
-rival.both("versus.acknowledge", LOST)
+rival.both("versus.acknowledge", OWN_LOST)
 server_up()
-rival.both("battle.leave_result")
-rival.both("wait_for", "up_deck/deck_list")
+both_leave_results("に敗北した。", "に敗北した。")
+versus.short_match()
+
+-- This player's line falls silent: it has lost its own connection, and the rival wins.
+fixture("bad_link", { drop_percent = 0, most_delay_ms = 0 })
+versus.meet()
+versus.await_turn()
+fixture("cut_link", { cut = true })
+rival.order("versus.acknowledge", LOST)
+versus.acknowledge(OWN_LOST)
+rival.answer()
+fixture("cut_link", { cut = false })
+both_leave_results("に敗北した。", "に勝利した!")
 versus.short_match()
 
 -- The opponent's process is killed, which only its silence gives away.
