@@ -11,6 +11,12 @@
 namespace {
 
 /// These leave the field alone, and answer false, when the member is absent or of another type.
+constexpr const char* kUnreportedPvpLoses = "pvp_lose_unreported";
+
+int unreportedPvpLoses() {
+    return localStore().getIntegerForKey(kUnreportedPvpLoses, 0);
+}
+
 bool read(const Json& member, int& field) {
     field = member.asInt(field);
     return member.isInt();
@@ -45,7 +51,7 @@ void mergeUser(const Json& json, UserData& user) {
     read(json["userFreeName"], user.userFreeName);
     read(json["userRank"], user.userRank);
     read(json["userRankWinCount"], user.userRankWinCount);
-    read(json["userRankLoseCount"], user.userRankLoseCount);
+    if (read(json["userRankLoseCount"], user.userRankLoseCount)) user.userRankLoseCount += unreportedPvpLoses();
     read(json["userComment"], user.userComment);
     read(json["userPresentId"], user.userPresentId);
 }
@@ -112,6 +118,23 @@ bool GameManager::dataSync(const Json& answer) {
     refill(m_goods, answer["usergoods"], readGoods);
     mergeCharas(answer["userchara"]);
     return true;
+}
+
+void GameManager::movePvpLoseCount() {
+    localStore().setIntegerForKey(kUnreportedPvpLoses, unreportedPvpLoses() + 1);
+    ++m_user.userRankLoseCount;
+}
+
+void GameManager::takeBackPvpLose() {
+    if (unreportedPvpLoses() == 0) return;
+    localStore().setIntegerForKey(kUnreportedPvpLoses, unreportedPvpLoses() - 1);
+    --m_user.userRankLoseCount;
+}
+
+void GameManager::clearUnreportedPvpLoses() {
+    // The answer that confirmed them has been merged already, with these added once more.
+    m_user.userRankLoseCount -= unreportedPvpLoses();
+    localStore().setIntegerForKey(kUnreportedPvpLoses, 0);
 }
 
 void GameManager::mergeFriends(const Json& friends) {
