@@ -42,15 +42,16 @@ void grantStarters(Account& account, Master& master) {
     }
 }
 
-// Whoever signs up again with the same id gets the account as it stands.
+// Whoever signs up again with the same id gets the account as it stands. The amounts that the request names are
+// the game's own starting amounts; the server's settings hold, so that no request can open a richer account.
 void signUp(const Call& call) {
     if (!call.accounts.findByLoginId(call.loginId)) {
         Account& account = call.accounts.create(call.loginId);
         account.profile().os = call.params.text("os");
-        account.addCoins(call.params.integer("coin"));
-        account.addPaidStones(call.params.integer("point"));
-        account.addFreeStones(call.params.integer("free_point"));
-        account.setEnergy(call.params.integer("energy"));
+        account.addCoins(call.starting.coins);
+        account.addPaidStones(call.starting.paidStones);
+        account.addFreeStones(call.starting.freeStones);
+        account.setEnergy(call.starting.energy);
         grantStarters(account, call.master);
     }
     call.sendEverything();

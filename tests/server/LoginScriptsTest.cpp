@@ -35,6 +35,24 @@ TEST_F(LoginScripts, SignUpGivesTheHeroAndFourCommonCharactersOfOtherTypes) {
     EXPECT_TRUE(refuses({.loginId = "ng"}, "signup.js", greedy));
 }
 
+TEST_F(LoginScripts, ASignUpOpensTheAccountWithTheServersOwnAmounts) {
+    constexpr const char* kCrafted = R"("os":"android","coin":999999,"point":777777,"free_point":888888,"energy":99)";
+    const auto user = [&](const test::SignedUpPlayer& player) {
+        const Json held = call(player, "signup.js", kCrafted)["userdata"];
+        return std::vector{held["userCoin"].asInt(), held["userPoint"].asInt(), held["userFreePoint"].asInt(),
+                           held["userEnergy"].asInt()};
+    };
+    EXPECT_THAT(user({.loginId = "crafted-sign-up"}), ElementsAre(0, 0, 300, 15));
+
+    m_server.stop();
+    server::Options generous = m_options;
+    generous.port = m_server.port();
+    generous.starting = {.coins = 1000, .paidStones = 0, .freeStones = 50, .energy = 20};
+    server::Server other(generous);
+    ASSERT_TRUE(other.start());
+    EXPECT_THAT(user({.loginId = "crafted-sign-up-again"}), ElementsAre(1000, 0, 50, 20));
+}
+
 TEST_F(LoginScripts, MasterDataThatCannotFillADeckCreatesNoAccount) {
     setMasterTable("chara", {"id", "rare", "type"}, {{"0", "0", "0"}, {"5", "0", "1"}});
     const test::SignedUpPlayer player{.loginId = "new-player"};
