@@ -1,11 +1,43 @@
 // The scripts of stages and their battles.
 #include <algorithm>
+#include <cstdio>
+#include <ctime>
 
 #include "engine/core/Clock.h"
 #include "server/scripts/Script.h"
 
 namespace server {
 namespace {
+
+constexpr int kEventStageMode = 2;
+constexpr std::int64_t kJapanHoursAhead = 9;
+constexpr std::int64_t kSecondsPerHour = 60 * 60;
+
+/// A time of day such as "23:59", placed on one fixed day as the game places it, so that two can be compared.
+std::int64_t hourTime(const std::string& text) {
+    return Row({{"time", "2030/01/01 " + text + ":00"}}).time("time");
+}
+
+/// An empty list allows everything.
+bool allows(const Row& stage, const char* column, int value) {
+    const std::vector<int> allowed = stage.integers(column);
+    return allowed.empty() || std::ranges::find(allowed, value) != allowed.end();
+}
+
+// As the event list decides it: the stage's dates, its daily hours in Japan, and its days of the month and weekdays.
+bool isEventOpen(const Row& stage, std::int64_t now) {
+    char timeOfDay[16];
+    std::snprintf(timeOfDay, sizeof timeOfDay, "%02lld:%02lld",
+                  static_cast<long long>((now / kSecondsPerHour + kJapanHoursAhead) % 24),
+                  static_cast<long long>(now / 60 % 60));
+    const std::int64_t inJapan = hourTime(timeOfDay);
+    const std::time_t seconds = now;
+    std::tm today{};
+    localtime_r(&seconds, &today);
+    return stage.time("start_day_time") < now && now < stage.time("end_day_time") &&
+           hourTime(stage.text("limit_time_start")) < inJapan && inJapan < hourTime(stage.text("limit_time_end")) &&
+           allows(stage, "day", today.tm_mday) && allows(stage, "week", today.tm_wday);
+}
 
 void requireListed(const std::vector<int>& ids, int id) {
     if (std::ranges::find(ids, id) == ids.end()) refuse("この対戦相手は見つかりません。", Status::NotFound);
@@ -38,11 +70,15 @@ void spotResult(const Call& call) {
     account.addClearedStage(stage, spot, enemy);
 }
 
-// The window is held against the server's own clock, whatever time the device reports.
+// The windows are held against the server's own clock, whatever time the device reports. An event list does not
+// refresh itself, so it may still offer an event that has closed.
 void stageStart(const Call& call) {
     Account& account = call.account();
     const std::int64_t now = engine::now();
     if (now <= call.params.time("sttime") || now >= call.params.time("endtime")) refuse("開催期間外です。");
+    const Row& stage = call.master.row("stage", call.params.integer("stage"));
+    const bool isEvent = call.master.row("stage_type", stage.integer("type")).integer("mode") == kEventStageMode;
+    if (isEvent && !isEventOpen(stage, now)) refuse("開催期間外です。");
     account.spendEnergy(call.params.integer("energy"));
 }
 
