@@ -117,13 +117,13 @@ void Account::spendEnergy(int amount) {
     withdraw(m_energy, amount, "行動力が足りません。");
 }
 
-// Counted as the game counts it, so that the two agree: whole periods only, and the next one from the moment that
-// a point came. A full bar waits for nothing, so the first point spent starts its period then.
+// A running game gains each point the moment it is due, so the part of a period already waited is kept here:
+// otherwise every request would take back some of what the player has seen.
 void Account::regenerateEnergy() {
-    if (m_energy >= maxEnergy()) return refillEnergy();
-    const std::int64_t periods = (engine::now() - m_energyTime) / kSecondsPerEnergy;
-    if (periods <= 0) return;
-    setEnergy(static_cast<int>(std::min<std::int64_t>(m_energy + periods, maxEnergy())));
+    const std::int64_t periods = std::max<std::int64_t>(0, engine::now() - m_energyTime) / kSecondsPerEnergy;
+    if (m_energy + periods >= maxEnergy()) return refillEnergy();
+    m_energy += static_cast<int>(periods);
+    m_energyTime += periods * kSecondsPerEnergy;
 }
 
 }  // namespace server
