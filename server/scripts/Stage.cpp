@@ -1,22 +1,15 @@
 // The scripts of stages and their battles.
 #include <algorithm>
-#include <cstdio>
 #include <ctime>
 
 #include "engine/core/Clock.h"
+#include "master/Dates.h"
 #include "server/scripts/Script.h"
 
 namespace server {
 namespace {
 
 constexpr int kEventStageMode = 2;
-constexpr std::int64_t kJapanHoursAhead = 9;
-constexpr std::int64_t kSecondsPerHour = 60 * 60;
-
-/// A time of day such as "23:59", placed on one fixed day as the game places it, so that two can be compared.
-std::int64_t hourTime(const std::string& text) {
-    return Row({{"time", "2030/01/01 " + text + ":00"}}).time("time");
-}
 
 /// An empty list allows everything.
 bool allows(const Row& stage, const char* column, int value) {
@@ -26,16 +19,11 @@ bool allows(const Row& stage, const char* column, int value) {
 
 // As the event list decides it: the stage's dates, its daily hours in Japan, and its days of the month and weekdays.
 bool isEventOpen(const Row& stage, std::int64_t now) {
-    char timeOfDay[16];
-    std::snprintf(timeOfDay, sizeof timeOfDay, "%02lld:%02lld",
-                  static_cast<long long>((now / kSecondsPerHour + kJapanHoursAhead) % 24),
-                  static_cast<long long>(now / 60 % 60));
-    const std::int64_t inJapan = hourTime(timeOfDay);
     const std::time_t seconds = now;
     std::tm today{};
     localtime_r(&seconds, &today);
-    return stage.time("start_day_time") < now && now < stage.time("end_day_time") &&
-           hourTime(stage.text("limit_time_start")) < inJapan && inJapan < hourTime(stage.text("limit_time_end")) &&
+    return master::inDateWindow(stage.text("start_day_time"), stage.text("end_day_time"), now) &&
+           master::inJapaneseHours(stage.text("limit_time_start"), stage.text("limit_time_end"), now) &&
            allows(stage, "day", today.tm_mday) && allows(stage, "week", today.tm_wday);
 }
 
