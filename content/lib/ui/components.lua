@@ -254,9 +254,13 @@ local function walls_around(left, bottom, right, top)
   }
 end
 
-local function pointer(x, y, direction)
-  return basics.sprite { picture = "ui/pointer.png", at = { x, y + direction * 46 },
-    rotation = direction > 0 and 0 or 180, tag = direction * 20 }
+local POINTER_SIZE = 88
+
+-- The tag is how far it bobs away from its tip.
+local function pointer(x, y, direction, size, name)
+  size = size or POINTER_SIZE
+  return basics.sprite { name, picture = "ui/pointer.png", at = { x, y + direction * size * 0.52 }, size = size,
+    rotation = direction > 0 and 0 or 180, tag = direction * math.floor(size * 0.23) }
 end
 
 local function highlight_parts(hole, spec)
@@ -266,7 +270,7 @@ local function highlight_parts(hole, spec)
   local edge, direction = above and bottom + height or bottom, above and 1 or -1
   local arrows = spec.arrows and {} or { pointer(left + width / 2, edge, direction) }
   for index, tip in ipairs(spec.arrows or {}) do
-    arrows[index] = pointer(tip[1], tip[2], tip[3] or 1)
+    arrows[index] = pointer(tip[1], tip[2], tip[3] or 1, tip.size, tip.name)
   end
   local picture, slice = skins.hole()
   return {
@@ -275,7 +279,7 @@ local function highlight_parts(hole, spec)
     spec.tap and basics.touch_area { "tap", box = box },
     basics.group { "updown", arrows },
     spec.text and components.panel {
-      "hint", style = "white", size = { 560, 92 }, y = edge + direction * 166,
+      "hint", style = "white", box = spec.text_box or { (basics.WIDTH - 560) / 2, edge + direction * 166 - 46, 560, 92 },
       basics.text { "text", text = spec.text, size = 26, inset = { 20, 8, 20, 8 } },
     },
   }
@@ -291,7 +295,8 @@ end
 --- The hidden overlay "tutorial_<number>": it dims the screen and swallows every touch but those in its hole.
 --- { number, target = a node's path or hole = a box, text = a hint, tap = true for a "tap" area in the hole,
 --- arrows = the points that arrows point down at, in place of the one at the hole's edge; a third number of -1
---- points one up from below }.
+--- points one up from below, and `size` and `name` make a smaller or a named one; text_box = where the hint stands,
+--- in place of beyond the hole's edge }.
 function components.highlight(spec)
   local function describe(root, overlay)
     local hole = spec.hole or spec.box

@@ -35,6 +35,14 @@ function expect.hidden(target)
   check(not visible(target), show(target) .. " is visible")
 end
 
+-- The two targets' boxes do not overlap: neither hides any of the other.
+function expect.apart(one, other)
+  local a, b = node(one), node(other)
+  local overlap = a.x < b.x + b.width and b.x < a.x + a.width and a.y < b.y + b.height and b.y < a.y + a.height
+  check(not overlap, ("%s (%g,%g %gx%g) overlaps %s (%g,%g %gx%g)"):format(show(one), a.x, a.y, a.width, a.height,
+    show(other), b.x, b.y, b.width, b.height))
+end
+
 -- The steps must fail, for a reason that mentions `reason`.
 function expect.failure(reason, steps, ...)
   local passed, message = pcall(steps, ...)
