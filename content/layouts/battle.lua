@@ -120,7 +120,8 @@ local function tutorial()
     hand_lesson(5, { 1, 2 }, "カードを\nタップして、\n下にフリック！"),
     ui.highlight { 30, target = "center/center/button", z = 0 },
     ui.veil { 7 },
-    ui.round_button { "tutorial_button", emoji = "💬", text = "もう一度", at = { 62, 770 }, z = 1, visible = false },
+    -- Over the sky right of the opponent: clear of the marks above and of the enlarged card's hints below.
+    ui.replay_button { at = { 580, 748 }, visible = false },
   }
 end
 

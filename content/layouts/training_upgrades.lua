@@ -122,7 +122,8 @@ ui.layout("TraningPopup.csb", ui.screen {
   strength(506),
   ui.group { "tutorial", visible = false,
     ui.highlight { 45, target = "popup/num_1/button_1", z = 0 },
-    ui.round_button { "tutorial_button", emoji = "💬", text = "もう一度", at = { 56, 1086 }, z = 1 },
+    -- Below the dialog, over the empty list of the screen behind.
+    ui.replay_button { at = { 90, 230 } },
   },
 })
 

@@ -85,6 +85,15 @@ function components.round_button(spec)
   })
 end
 
+--- "tutorial_button", which tells the last tutorial story again. It stands over the highlights.
+function components.replay_button(spec)
+  local button = { "tutorial_button", emoji = "💬", text = "もう一度", z = 1 }
+  for key, value in pairs(spec) do
+    button[key] = value
+  end
+  return components.round_button(button)
+end
+
 --- "return_button" with the child "title", at the right end of the banner's row.
 function components.return_button(spec)
   local properties = node.read(spec)
