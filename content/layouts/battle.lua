@@ -101,7 +101,8 @@ end
 
 -- It lies beneath the enlarged card, which has to stay readable while the hand is pointed at. The tutorial's
 -- three cards leave the last two slots of the hand empty, and the hints stand there, beside the cards they name.
--- Either attack card may be left over for the discard; the game hides the arrow over the slot that is empty.
+-- The first card is the leftmost, and then the attack cards are named, and then whichever card is left: the game
+-- shows only the arrows over cards.
 local function tutorial()
   local first_cards, hint_box = { 32, 12, 350, 204 }, { 392, 22, 236, 176 }
   local function hand_lesson(number, slots, text)
@@ -117,7 +118,7 @@ local function tutorial()
     ui.highlight { 2, target = "center/center/left", z = 0 },
     hand_lesson(3, { 0 }, "カードを\nタップして、\n上にフリック！"),
     hand_lesson(4, { 1, 2 }, "もう1枚\n使ってみよう！"),
-    hand_lesson(5, { 1, 2 }, "カードを\nタップして、\n下にフリック！"),
+    hand_lesson(5, { 0, 1, 2 }, "カードを\nタップして、\n下にフリック！"),
     ui.highlight { 30, target = "center/center/button", z = 0 },
     ui.veil { 7 },
     -- Over the sky right of the opponent: clear of the marks above and of the enlarged card's hints below.
