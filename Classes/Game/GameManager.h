@@ -286,6 +286,7 @@ private:
     void handleBackKey();
     void stopCheck();
     void showTopPageOnly();
+    void placeTutorialButton(Node& overlay, Node& button) const;
     void menuUpdate();
     void wireFooter();
     void modeChangeMain();
