@@ -60,7 +60,6 @@ void DBManager::downloadAsset(std::function<void()> onFinished) {
     m_updater.reset();
     localStore().setBoolForKey(kUnfinishedKey, true);
     m_onAssetsReady = std::move(onFinished);
-    m_failedDownloads = 0;
 
     logStorageFolder();
     m_updater = std::make_unique<AssetUpdater>(kLocalManifest, storageFolder());
@@ -127,6 +126,7 @@ void DBManager::retryFailedAssets() {
         return;
     }
     gameLog("Reach maximum fail count, exit update process");
+    m_failedDownloads = 0;
     m_asset = AssetState::Failed;
 }
 
