@@ -193,6 +193,33 @@ TEST_F(AssetUpdate, ADamagedFileOrACutConnectionLeavesTheOldVersionWhole) {
     EXPECT_EQ(installed(), m_second);
 }
 
+// A download holds no whole file in memory, whatever size the manifest declares: each part goes to disk on arrival.
+TEST_F(AssetUpdate, AFileReachesTheDiskWhileItArrives) {
+    const std::string half(1 << 20, 'a');
+    publish("1", {{"big", half + half}});
+    std::latch firstHalfSeen(1);
+    m_sabotage = [&](const std::string& name, httplib::Response& response) {
+        if (name != "big") return;
+        response.body.clear();
+        response.set_content_provider(2 * half.size(), "application/octet-stream",
+                                      [&](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                          if (offset > 0) firstHalfSeen.wait();
+                                          return sink.write(half.data(), half.size());
+                                      });
+    };
+    std::atomic<bool> seen = false;
+    const std::jthread watcher([&] {
+        for (int tries = 0; tries < 500 && !seen; ++tries) {
+            seen = engine::fileSize(m_storage + ".next/big").value_or(0) >= half.size() / 2;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        firstHalfSeen.count_down();
+    });
+    EXPECT_EQ(update(), Code::UpdateFinished);
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(installed(), (Files{{"big", half + half}}));
+}
+
 TEST_F(AssetUpdate, AKillMidwayLeavesTheOldVersionWhole) {
     publish("1", m_first);
     update();
