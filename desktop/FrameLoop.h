@@ -4,8 +4,13 @@
 #include <cstdint>
 
 #include "engine/core/Geometry.h"
+#include "engine/core/Object.h"
 
 union SDL_Event;
+
+namespace engine {
+class EditBox;
+}
 
 namespace desktop {
 
@@ -34,6 +39,7 @@ private:
     Runtime& m_runtime;
     double m_nextFrameTime = 0;
     bool m_pressed = false;
+    engine::Weak<engine::EditBox> m_textInputBox;
     bool m_closed = false;
 };
 

@@ -131,3 +131,39 @@ TEST_F(TouchTest, AnEditBoxCountsCharactersAndLeavesTheConfirmingEnterAlone) {
     EXPECT_EQ(returns, 1);
     EXPECT_EQ(director.focus(), nullptr);
 }
+
+// The input method sends what it was composing once the box has lost the keyboard, if ever; the box keeps it at once.
+TEST_F(TouchTest, AnEditBoxThatLosesTheKeyboardKeepsTheCompositionBeforeTheTapAndTakesNoLateCommit) {
+    auto& name = scene.add(create<EditBox>(Size(300, 60), ""));
+    auto& other = scene.add(create<EditBox>(Size(300, 60), ""));
+    other.setPosition({0, 200});
+    name.onChange([this](const std::string& text) { log += "change:" + text + " "; });
+    auto& send = scene.add(probe("send", {0, 400, 300, 100}));
+    send.onTouch(
+        [&](Widget&, const Touch& touch) { log += "BMEC"[static_cast<int>(touch.phase)] + name.text() + " "; });
+
+    tap({10, 10});
+    director.textEntered("桜");
+    director.textComposing("ちゃん");
+    log.clear();
+    tap({10, 450});
+    EXPECT_EQ(log, "change:桜ちゃん B桜ちゃん E桜ちゃん ");
+    EXPECT_EQ(name.describe(), "桜ちゃん");
+
+    tap({10, 210});
+    director.textEntered("ちゃん");
+    director.textComposing("お");
+    director.textEntered("お");
+    EXPECT_EQ(other.text(), "お");
+    EXPECT_EQ(name.text(), "桜ちゃん");
+
+    // All of it still composing, and the keyboard taken away by the back key.
+    director.textComposing("さくら");
+    director.keyReleased(Key::Back);
+    EXPECT_EQ(other.text(), "おさくら");
+    director.textEntered("さくら");
+    EXPECT_EQ(other.text(), "おさくら");
+    tap({10, 210});
+    director.textEntered("さくら");
+    EXPECT_EQ(other.text(), "おさくらさくら");
+}
