@@ -19,8 +19,8 @@ Reply Reply::refusal(const Refusal& refusal) {
             engine::JsonWriter().beginObject().member("status", status).member("message", refusal.message).str()};
 }
 
-ScriptRunner::ScriptRunner(std::string masterFile, bool withDebugScripts)
-    : m_masterFile(std::move(masterFile)), m_debugScripts(withDebugScripts) {
+ScriptRunner::ScriptRunner(std::string masterFile, bool withDebugScripts, StartingAmounts starting)
+    : m_masterFile(std::move(masterFile)), m_debugScripts(withDebugScripts), m_starting(starting) {
     std::vector areas{accountScripts(), stageScripts(),   collectionScripts(), gachaScripts(),
                       goodsScripts(),   profileScripts(), trainingScripts(),   versusScripts()};
     if (withDebugScripts) areas.push_back(debugScripts());
@@ -86,7 +86,7 @@ std::string ScriptRunner::execute(const Script& script, const Params& params, co
     Master master(m_masterFile);
     Accounts accounts(m_database, master);
     engine::JsonWriter answer;
-    const Call call{params, master, accounts, answer.beginObject(), loginId, m_debugScripts};
+    const Call call{params, master, accounts, answer.beginObject(), loginId, m_debugScripts, m_starting};
     script.run(call);
     // This also refuses an unknown caller for a script that never asked for the account.
     writeSections(answer, call.account());

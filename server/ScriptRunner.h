@@ -21,7 +21,7 @@ struct Reply {
 
 class ScriptRunner {
 public:
-    ScriptRunner(std::string masterFile, bool withDebugScripts);
+    ScriptRunner(std::string masterFile, bool withDebugScripts, StartingAmounts starting);
 
     bool open(const std::string& accountFile, std::string& error);
 
@@ -36,6 +36,7 @@ private:
 
     const std::string m_masterFile;
     const bool m_debugScripts;
+    const StartingAmounts m_starting;
     std::map<std::string, Script> m_scripts;
     std::mutex m_mutex;
     engine::Database m_database;

@@ -186,8 +186,13 @@ public:
     FriendList& getFriendAgreeList() { return m_friendRequestsReceived; }
     FriendList& getFriendAgreeWaitList() { return m_friendRequestsSent; }
     FriendList& getFriendBlockList() { return m_blockedPlayers; }
-    /// The loss reaches the server with the next reported win.
-    void movePvpLoseCount() { ++m_user.userRankLoseCount; }
+    /// A rank battle counts as lost from its start until it is won: the loss is kept on the device, added to what
+    /// the server reports, and reaches the server with the next reported win.
+    void movePvpLoseCount();
+    /// The battle that was counted as lost has been won.
+    void takeBackPvpLose();
+    /// The server has confirmed a win that reported every loss kept on the device.
+    void clearUnreportedPvpLoses();
 
     // Login: GameManagerLogin.cpp
 
@@ -268,6 +273,7 @@ private:
     void handleBackKey();
     void stopCheck();
     void showTopPageOnly();
+    void placeTutorialButton(Node& overlay, Node& button) const;
     void menuUpdate();
     void wireFooter();
     void modeChangeMain();

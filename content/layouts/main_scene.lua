@@ -51,7 +51,8 @@ ui.layout("MainScene.csb", ui.root {
   -- A pressed button drops to z 1, so the highlights in here must stay at z 0.
   middle { "tutorial", visible = false,
     highlights.pages(),
-    ui.round_button { "tutorial_button", emoji = "💬", text = "もう一度", at = { 56, 1086 }, z = 1, visible = false },
+    ui.group { highlights.REPLAY_SPOT, at = highlights.REPLAY_AT },
+    ui.replay_button { at = highlights.REPLAY_AT, visible = false },
   },
   ui.dim { "popup_bg", visible = false },
   middle { "popup" },

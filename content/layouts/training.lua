@@ -1,5 +1,6 @@
 -- The training screen. From the top: header, room, the five parameters, and a footer whose panels take turns.
 local art, palette, stage, ui = require "art", require "palette", require "training_stage", require "ui"
+local highlights = require "highlights"
 
 local W = ui.WIDTH
 local FOOTER_HEIGHT, PARAMS_HEIGHT, HEADER_HEIGHT = 286, 84, 160
@@ -198,6 +199,8 @@ ui.layout("Traning.csb", ui.screen {
 
 ui.layout("TraningHead.csb", ui.screen {
   stage.room { left = 0, bottom = ROOM_Y },
+  -- The tutorial's replay button, over the bookshelf: the panels take the bottom right.
+  ui.group { highlights.REPLAY_SPOT, at = { 60, ROOM_Y + 250 } },
   header(),
   params(),
   footer(),

@@ -56,4 +56,5 @@ private:
     Exchange m_exchange = Exchange::None;
     /// Where the history ended when its list was built.
     int m_historyIndex = 0;
+    int m_historyRevision = 0;
 };
