@@ -34,9 +34,11 @@ void askToQuit() {
 
 GameManager::GameManager() {
     s_instance = this;
+    ScreenHost::setInstance(this);
 }
 
 GameManager::~GameManager() {
+    ScreenHost::setInstance(nullptr);
     s_instance = nullptr;
 }
 

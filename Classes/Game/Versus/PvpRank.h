@@ -4,7 +4,7 @@
 
 #include "Game/Battle/BattleData.h"
 #include "Game/Records/UserFriendData.h"
-#include "System/Network/NetworkLogic.h"
+#include "Game/Versus/NetworkLogic.h"
 #include "System/Screen.h"
 
 class PvPBattle;
