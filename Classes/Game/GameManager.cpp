@@ -32,6 +32,10 @@ void askToQuit() {
 
 }  // namespace
 
+PlayerRecords& playerRecords() {
+    return game().records();
+}
+
 GameManager::GameManager() {
     s_instance = this;
     ScreenHost::setInstance(this);

@@ -2,19 +2,12 @@
 // and the story starts. Each group below names the source file that holds it.
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "Game/Records/UserCharaData.h"
-#include "Game/Records/UserData.h"
-#include "Game/Records/UserDeckData.h"
-#include "Game/Records/UserFriendData.h"
-#include "Game/Records/UserGoodsData.h"
-#include "Game/Records/UserPresentData.h"
-#include "Game/Records/UserStageData.h"
+#include "Game/Records/PlayerRecords.h"
 #include "System/EngineNames.h"
 #include "System/ScreenHost.h"
 
@@ -53,15 +46,6 @@ using StoryEnd = std::function<void(int choice)>;
 
 class GameManager : public ScreenHost {
 public:
-    using CharaMap = std::map<std::string, UserCharaData>;
-    using GoodsMap = std::map<std::string, UserGoodsData>;
-    using PresentMap = std::map<std::string, UserPresentData>;
-    using StageMap = std::map<std::string, UserStageData>;
-    using FriendList = std::vector<UserFriendData>;
-
-    /// Master ids below this are the hero's forms.
-    static constexpr int kMainOtaCount = 5;
-
     /// Null outside the life of the root scene.
     static GameManager* getInstance() { return s_instance; }
 
@@ -149,50 +133,30 @@ public:
     void setWall(bool shown);
     void pointParticle(Vec2 position);
 
-    // The player's records: GameManagerRecords.cpp
+    // The player's records: Records/PlayerRecords.h. These forward to them.
 
-    /// Merges the sections of a server's answer into the records. Always true: a bad answer merges nothing.
-    bool dataSync(const std::string& answer);
-    bool dataSync(const Json& answer);
-
-    UserData& getUserData() { return m_user; }
-    const CharaMap& getCharaMap() const { return m_charas; }
-    /// Grows whenever the owned characters change, so that a screen can follow them without comparing them.
-    std::uint64_t charaRevision() const { return m_charaRevision; }
-    GoodsMap& getGoodsMap() { return m_goods; }
-    PresentMap& getPresentMap() { return m_presents; }
-    StageMap& getStageMap() { return m_stages; }
-    /// An id that is not owned is a fault, and gives a blank record.
-    UserCharaData getCharaData(const std::string& objectId) const;
-    UserGoodsData getGoods(const std::string& objectId) const;
-    bool isMainOta(const std::string& objectId) const;
-    /// True until the player has owned one.
-    bool isNewChara(int masterId) const { return !getCharaHistory(masterId); }
-    bool isNewGoods(int masterId) const { return !getGoodsHistory(masterId); }
-
-    UserDeckData& getDeck() { return m_deck; }
-    int getCurrentDeck() const;
-    void setCurrentDeck(int deck);
-    bool isDeck(const std::string& objectId) const;
-    bool isDeck(int deck, const std::string& objectId) const;
-    bool isDeckCharaType(int deck, int type) const;
-    /// Fills the deck's first empty slot, if it has one, and saves the decks.
-    void addDeck(int deck, const std::string& objectId);
-    /// Empties a slot without saving.
-    void removeDeck(int deck, int slot);
-
-    FriendList& getFriendList() { return m_friends; }
-    /// Requests received, and requests sent.
-    FriendList& getFriendAgreeList() { return m_friendRequestsReceived; }
-    FriendList& getFriendAgreeWaitList() { return m_friendRequestsSent; }
-    FriendList& getFriendBlockList() { return m_blockedPlayers; }
-    /// A rank battle counts as lost from its start until it is won: the loss is kept on the device, added to what
-    /// the server reports, and reaches the server with the next reported win.
-    void movePvpLoseCount();
-    /// The battle that was counted as lost has been won.
-    void takeBackPvpLose();
-    /// The server has confirmed a win that reported every loss kept on the device.
-    void clearUnreportedPvpLoses();
+    PlayerRecords& records() { return m_records; }
+    const PlayerRecords& records() const { return m_records; }
+    bool dataSync(const std::string& answer) { return m_records.dataSync(answer); }
+    bool dataSync(const Json& answer) { return m_records.dataSync(answer); }
+    UserData& getUserData() { return m_records.getUserData(); }
+    const PlayerRecords::CharaMap& getCharaMap() const { return m_records.getCharaMap(); }
+    PlayerRecords::GoodsMap& getGoodsMap() { return m_records.getGoodsMap(); }
+    PlayerRecords::PresentMap& getPresentMap() { return m_records.getPresentMap(); }
+    PlayerRecords::StageMap& getStageMap() { return m_records.getStageMap(); }
+    UserCharaData getCharaData(const std::string& objectId) const { return m_records.getCharaData(objectId); }
+    UserGoodsData getGoods(const std::string& objectId) const { return m_records.getGoods(objectId); }
+    bool isMainOta(const std::string& objectId) const { return m_records.isMainOta(objectId); }
+    bool isNewGoods(int masterId) const { return m_records.isNewGoods(masterId); }
+    UserDeckData& getDeck() { return m_records.getDeck(); }
+    int getCurrentDeck() const { return m_records.getCurrentDeck(); }
+    void setCurrentDeck(int deck) { m_records.setCurrentDeck(deck); }
+    void addDeck(int deck, const std::string& objectId) { m_records.addDeck(deck, objectId); }
+    PlayerRecords::FriendList& getFriendList() { return m_records.getFriendList(); }
+    PlayerRecords::FriendList& getFriendAgreeList() { return m_records.getFriendAgreeList(); }
+    PlayerRecords::FriendList& getFriendAgreeWaitList() { return m_records.getFriendAgreeWaitList(); }
+    PlayerRecords::FriendList& getFriendBlockList() { return m_records.getFriendBlockList(); }
+    void movePvpLoseCount() { m_records.movePvpLoseCount(); }
 
     // Login: GameManagerLogin.cpp
 
@@ -278,9 +242,6 @@ private:
     void wireFooter();
     void modeChangeMain();
     void setBackdropVisible(bool visible);
-    void mergeFriends(const Json& friends);
-    void mergeCharas(const Json& charas);
-    const UserCharaData* firstMainOta() const;
     void signUp();
     void loginAfter();
 
@@ -309,17 +270,7 @@ private:
     int m_currentCharaLine = 0;
     bool m_stageForceClear = false;
 
-    UserData m_user;
-    UserDeckData m_deck;
-    CharaMap m_charas;
-    std::uint64_t m_charaRevision = 0;
-    GoodsMap m_goods;
-    PresentMap m_presents;
-    StageMap m_stages;
-    FriendList m_friends;
-    FriendList m_friendRequestsReceived;
-    FriendList m_friendRequestsSent;
-    FriendList m_blockedPlayers;
+    PlayerRecords m_records;
 
     bool m_loggedIn = false;
     int m_loginTime = 0;

@@ -22,16 +22,17 @@ bool isAddressedTo(const Row& present, const std::string& playerId) {
 }  // namespace
 
 int GameManager::getEnergyMax() const {
-    return convertInteger(masterRow("user", m_user.userLevel - 1), "energy_max");
+    return convertInteger(masterRow("user", m_records.getUserData().userLevel - 1), "energy_max");
 }
 
 void GameManager::energy_update() {
-    const int missing = getEnergyMax() - m_user.userEnergy;
-    const std::int64_t gained = (std::int64_t{currentTime()} - m_user.userEnergyTime) / kSecondsPerEnergy;
+    UserData& user = m_records.getUserData();
+    const int missing = getEnergyMax() - user.userEnergy;
+    const std::int64_t gained = (std::int64_t{currentTime()} - user.userEnergyTime) / kSecondsPerEnergy;
     // A clock that was set back gives a negative gain, which must not cost energy.
     if (missing <= 0 || gained <= 0) return;
-    m_user.userEnergy += static_cast<int>(std::min<std::int64_t>(gained, missing));
-    m_user.userEnergyTime = currentTime();
+    user.userEnergy += static_cast<int>(std::min<std::int64_t>(gained, missing));
+    user.userEnergyTime = currentTime();
 }
 
 void GameManager::setBackgroundTimeInit() {
@@ -49,10 +50,11 @@ void GameManager::loginBonusCheck() {
 }
 
 std::vector<int> GameManager::getWaitingPresents() const {
+    const UserData& user = m_records.getUserData();
     std::vector<int> waiting;
     for (const auto& [id, present] : masterTable("present_box")) {
-        if (id > m_user.userPresentId && currentTime() < changeDateTime(convertString(present, "end_time")) &&
-            isAddressedTo(present, m_user.objectId)) {
+        if (id > user.userPresentId && currentTime() < changeDateTime(convertString(present, "end_time")) &&
+            isAddressedTo(present, user.objectId)) {
             waiting.push_back(id);
         }
     }

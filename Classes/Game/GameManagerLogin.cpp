@@ -42,7 +42,7 @@ void GameManager::login() {
         [this] {
             // The server starts the new season's record at nothing, the losses not yet reported included.
             const bool seasonChanged = getPvpChange();
-            if (seasonChanged) clearUnreportedPvpLoses();
+            if (seasonChanged) m_records.clearUnreportedPvpLoses();
             return loginText(seasonChanged);
         },
         [this](const std::string& answer) {
@@ -55,7 +55,7 @@ void GameManager::signUp() {
     const auto onSuccess = [this](const std::string& answer) {
         dataSync(answer);
         gameLog("login end");
-        if (const UserCharaData* hero = firstMainOta()) addDeck(getCurrentDeck(), hero->objectId);
+        if (const UserCharaData* hero = m_records.firstMainOta()) addDeck(getCurrentDeck(), hero->objectId);
         loginStart();
     };
     DBManager::getInstance()->pushScriptApi("signup.js", signUpText(DBData::createUserId()), 1, true, onSuccess, {});

@@ -85,7 +85,7 @@ void GameManager::endTutorialEtc(int number) {
 
 bool GameManager::isTutorialTraning() {
     if (localStore().getBoolForKey("traning_tutorial")) return false;
-    const UserCharaData* hero = firstMainOta();
+    const UserCharaData* hero = m_records.firstMainOta();
     if (!hero || (hero->masterId == 0 && hero->level == 1)) return true;
     endTutorialTraning();
     return false;

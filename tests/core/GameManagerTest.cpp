@@ -106,14 +106,14 @@ TEST_F(GameManagerTest, ANumberOutsideWhatTheServerCanSendIsNotTaken) {
 
 TEST_F(GameManagerTest, CharactersAreReplacedAndLeaveTheDecksWhenNoLongerOwned) {
     game().addDeck(0, "kept");
-    ASSERT_TRUE(game().isNewChara(21));
+    ASSERT_TRUE(playerRecords().isNewChara(21));
     sync(R"({"userchara":[{"objectId":"kept","mid":21,"lv":4,"card":"12,,7","tr_lv":"3,4"},5]})");
 
     ASSERT_THAT(game().getCharaMap(), SizeIs(1));
     const UserCharaData chara = game().getCharaData("kept");
     EXPECT_THAT(chara.cardIds, ElementsAre(12, 7));
     EXPECT_THAT(chara.traningLevels, ElementsAre(3, 4, 0, 0, 0, 0));
-    EXPECT_FALSE(game().isNewChara(21));
+    EXPECT_FALSE(playerRecords().isNewChara(21));
     EXPECT_THAT(game().getDeck().decks[0], ElementsAre("", "kept", "", "", ""));
     EXPECT_EQ(session.store("deck_0_0"), "");
 

@@ -4,7 +4,7 @@
 #include <chrono>
 #include <thread>
 
-#include "Game/GameManager.h"
+#include "Game/Records/PlayerRecords.h"
 #include "Game/Versus/Opponents.h"
 #include "Game/Versus/PvPBattle.h"
 #include "System/AppVersion.h"
@@ -64,7 +64,7 @@ class ScriptedPeer : public GameTest {
 protected:
     void SetUp() override {
         play("require('versus').log_in('アキ')");
-        game().getFriendList() = {{kPeerId, "ミナト"}};
+        playerRecords().getFriendList() = {{kPeerId, "ミナト"}};
         play("require('versus').open_lobby('friend')");
     }
 
@@ -87,7 +87,7 @@ protected:
     /// The peer is the host, and so moves first.
     void match() {
         // The pair's room is new for each match, so that none has to wait for the last one to expire.
-        const std::string ownId = game().getUserData().objectId = std::to_string(++m_matches);
+        const std::string ownId = playerRecords().getUserData().objectId = std::to_string(++m_matches);
         peer = std::make_unique<Peer>();
         peer->client.opCreateRoom("a_" + ownId + "_" + kPeerId, {.maxPlayers = 2});
         peer->settle();

@@ -1,6 +1,6 @@
 // A long stage battle of five against five, played by the computer on both sides.
 #include "Game/Battle/Spot.h"
-#include "Game/GameManager.h"
+#include "Game/Records/PlayerRecords.h"
 #include "System/MasterData.h"
 #include "tools/bench/Bench.h"
 #include "tools/playtest/Scenario.h"
@@ -23,7 +23,7 @@ Battle& startBattle() {
     const StageData stage{.stage = 0, .spot = 0, .spotEnemy = fullEnemyTeam(), .cleared = true};
     BattleData record;
     int member = 0;
-    for (const auto& [objectId, chara] : game().getCharaMap()) {
+    for (const auto& [objectId, chara] : playerRecords().getCharaMap()) {
         if (member < BattleData::kMembers) addOwnedMember(record, member++, chara);
     }
     setEnemyTeam(record, stage.spotEnemy);

@@ -3,7 +3,7 @@
 
 #include "Game/Actors/GameObject.h"
 #include "Game/Battle/Battle.h"
-#include "Game/GameManager.h"
+#include "Game/Records/PlayerRecords.h"
 #include "Game/Request.h"
 #include "System/AudioManager.h"
 #include "System/Log.h"
@@ -155,7 +155,7 @@ RequestJson Battle::battleDataSaveDB(RequestJson report) const {
         attacks.push_back(m_atk[kPlayer][member]);
         cardLists[member] = joinIntegers({cards.begin(), std::ranges::find(cards, kNone)});
     }
-    const UserData& user = game().getUserData();
+    const UserData& user = playerRecords().getUserData();
     report.addList(std::vector(m_chara_id[kPlayer].begin(), m_chara_id[kPlayer].end()), "c")
         .add("hp_max", m_hp_max[kPlayer])
         .add("atk_max", joinIntegers(attacks))

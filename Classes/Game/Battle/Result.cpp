@@ -206,7 +206,7 @@ void Result::showChara(int slot, int charaId) {
     auto& button = at<Button>(rewardButton("chara", slot));
     auto& icon = button.at<Sprite>("icon");
     icon.setTexture(sret("chara_%03d.png", charaId));
-    icon.setColor(game().isNewChara(charaId) ? engine::kBlack : engine::kWhite);
+    icon.setColor(playerRecords().isNewChara(charaId) ? engine::kBlack : engine::kWhite);
     button.at<Text>("lv").setString(sret("Lv %2d", 1));
     showRarity(button, masterRow("chara", charaId));
     button.setVisible(true);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Game/GameManager.h"
+#include "Game/Records/PlayerRecords.h"
 #include "System/Format.h"
 #include "System/MasterData.h"
 
@@ -33,9 +33,9 @@ void addOwnedMember(BattleData& record, int member, const UserCharaData& chara) 
 }
 
 void setDeckTeam(BattleData& record, int deck) {
-    const auto& owned = game().getCharaMap();
+    const auto& owned = playerRecords().getCharaMap();
     for (int member = 0; member < BattleData::kMembers; ++member) {
-        const auto chara = owned.find(game().getDeck().decks[deck][member]);
+        const auto chara = owned.find(playerRecords().getDeck().decks[deck][member]);
         if (chara != owned.end()) addOwnedMember(record, member, chara->second);
     }
     record.m_ota_type[kPlayer] = deck;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Game/GameManager.h"
+#include "Game/Records/PlayerRecords.h"
 #include "System/MasterData.h"
 #include "System/Screen.h"
 #include "engine/ui/ListView.h"
@@ -41,7 +41,7 @@ void showCharaIcon(Node& button, int masterId) {
 
 void showCharaBookIcon(Node& button, int masterId) {
     showCharaIcon(button, masterId);
-    const bool unknown = game().isNewChara(masterId);
+    const bool unknown = playerRecords().isNewChara(masterId);
     button.at("icon").setColor(unknown ? engine::kBlack : engine::kWhite);
     button.at("lv").setVisible(false);
 

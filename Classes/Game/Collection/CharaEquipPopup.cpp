@@ -4,8 +4,8 @@
 #include "Game/Collection/Cells.h"
 #include "Game/Collection/CharaProfile.h"
 #include "Game/Collection/DeckTutorial.h"
-#include "Game/GameManager.h"
 #include "Game/Records/CardText.h"
+#include "Game/Records/PlayerRecords.h"
 #include "System/MasterData.h"
 
 namespace {
@@ -23,7 +23,7 @@ std::vector<int> equippedCards(const UserCharaData& chara) {
 
 void CharaEquipPopup::Setting(const std::string& objectId, Purpose purpose, const DialogButton& action) {
     ask("", "", {"閉じる"}, action);
-    const UserCharaData chara = game().getCharaData(objectId);
+    const UserCharaData chara = playerRecords().getCharaData(objectId);
     showCharaProfile(menu(), chara.masterId);
     showCharaStatus(at("status"), chara, {.atMax = 228, .belowMax = 196});
     if (purpose == Purpose::Remove) showAsRemoval(*this);

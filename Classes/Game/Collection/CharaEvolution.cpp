@@ -78,7 +78,7 @@ void CharaEvolution::Setting(const std::string& objectId) {
 
 void CharaEvolution::showForm(int place, int masterId) {
     addCharaFigure(at(sret("chara_%d", place)), masterId)
-        .setColor(shadeIf(game().isNewChara(masterId), engine::kBlack));
+        .setColor(shadeIf(playerRecords().isNewChara(masterId), engine::kBlack));
     at<Sprite>(sret("rare_%d", place)).setTexture(rarityPicture(convertInteger(masterRow("chara", masterId), "rare")));
 }
 

@@ -2,11 +2,11 @@
 
 #include "Game/Collection/CardList.h"
 #include "Game/Collection/CharaProfile.h"
-#include "Game/GameManager.h"
+#include "Game/Records/PlayerRecords.h"
 
 void CharaInfoMain::Setting(const std::string& objectId) {
     CharaInfo::Setting();
-    const UserCharaData chara = game().getCharaData(objectId);
+    const UserCharaData chara = playerRecords().getCharaData(objectId);
 
     at("status").setVisible(true);
     showCharaStatus(at("status"), chara, {.atMax = 230, .belowMax = 195});

@@ -14,7 +14,7 @@ void CharaInfoMaster::Setting(int masterId) {
     main_setting(masterId);
     // With no numbers beside it, the figure takes the middle.
     playMenu("alone");
-    if (game().isNewChara(masterId)) {
+    if (playerRecords().isNewChara(masterId)) {
         at("chara/player").setColor(engine::kBlack);
         at<Text>("desc_head/description").setString("未入手");
     }

@@ -81,7 +81,7 @@ void CharaList::update(float) {
 
 void CharaList::refreshItems() {
     // Items kept by the subclass change only with the order.
-    const SortedFrom now{m_keepItems ? 0 : game().charaRevision(), m_sortKey, m_sortReverse};
+    const SortedFrom now{m_keepItems ? 0 : playerRecords().charaRevision(), m_sortKey, m_sortReverse};
     if (now == m_sortedFrom) return;
     m_sortedFrom = now;
 
@@ -187,7 +187,7 @@ void CharaList::markCell(int index, bool locked) {
     cell.button->setColor(picture ? engine::kGray : engine::kWhite);
 
     const bool tellsOfDecks = m_listKind == ListKind::Traning || m_listKind == ListKind::Evolution;
-    if (!picture && tellsOfDecks && game().isDeck(chara.objectId)) picture = "equip_now.png";
+    if (!picture && tellsOfDecks && playerRecords().isDeck(chara.objectId)) picture = "equip_now.png";
     cell.overlay->setVisible(picture != nullptr);
     if (picture) cell.overlay->setTexture(picture);
 }
@@ -196,12 +196,12 @@ const char* CharaList::blockedPicture(const UserCharaData& chara, bool locked) c
     if (!m_markBlocked && !locked) return nullptr;
     if (m_listKind == ListKind::Deck) {
         if (locked) return "deck_over.png";
-        if (game().isDeck(getDeck(), chara.objectId)) return "equip_now.png";
+        if (playerRecords().isDeck(getDeck(), chara.objectId)) return "equip_now.png";
         const int type = convertInteger(masterRow("chara", chara.masterId), "type");
-        return game().isDeckCharaType(getDeck(), type) ? "type_equip.png" : nullptr;
+        return playerRecords().isDeckCharaType(getDeck(), type) ? "type_equip.png" : nullptr;
     }
     if (locked) return "select_ng.png";
-    if (game().isDeck(chara.objectId)) return "equip_now.png";
+    if (playerRecords().isDeck(chara.objectId)) return "equip_now.png";
     return game().isMainOta(chara.objectId) ? "main_ota.png" : nullptr;
 }
 

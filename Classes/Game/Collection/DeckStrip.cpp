@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Game/Collection/Cells.h"
-#include "Game/GameManager.h"
+#include "Game/Records/PlayerRecords.h"
 #include "System/Effects.h"
 #include "System/MasterData.h"
 #include "System/Screen.h"
@@ -23,7 +23,7 @@ void DeckStrip::setUp(ListView& list, Node& arrows, std::string pageFile) {
     m_left = arrows.at<Widget>("deck_left");
     m_right = arrows.at<Widget>("deck_right");
     m_pageFile = std::move(pageFile);
-    m_deck = game().getCurrentDeck();
+    m_deck = playerRecords().getCurrentDeck();
 
     // Dragging the list would bring another deck into view than the one in use.
     list.setTouchEnabled(false);
@@ -36,14 +36,14 @@ void DeckStrip::setUp(ListView& list, Node& arrows, std::string pageFile) {
 }
 
 void DeckStrip::stageDeckCreate() {
-    m_shown = game().getDeck();
+    m_shown = playerRecords().getDeck();
     m_list->removeAllItems();
     for (int deck = 0; deck <= kLastDeck; ++deck) m_list->appendWrapped(buildPage(deck));
     m_list->scrollToItem(m_deck);
 }
 
 bool DeckStrip::isOutOfDate() const {
-    return m_shown.decks != game().getDeck().decks;
+    return m_shown.decks != playerRecords().getDeck().decks;
 }
 
 Node& DeckStrip::buildPage(int deck) const {
@@ -54,7 +54,7 @@ Node& DeckStrip::buildPage(int deck) const {
     int place = 0;
     for (const std::string& objectId : m_shown.decks[deck]) {
         if (objectId.empty()) continue;
-        Button& slot = showDeckChara(page, place++, game().getCharaData(objectId).masterId);
+        Button& slot = showDeckChara(page, place++, playerRecords().getCharaData(objectId).masterId);
         if (onMember) onMember(slot, objectId);
     }
     return page;
@@ -62,7 +62,7 @@ Node& DeckStrip::buildPage(int deck) const {
 
 void DeckStrip::turn(Turn direction) {
     m_deck = std::clamp(m_deck + static_cast<int>(direction), 0, kLastDeck);
-    game().setCurrentDeck(m_deck);
+    playerRecords().setCurrentDeck(m_deck);
     m_list->scrollToItem(m_deck, kTurnSeconds);
     showArrows();
     if (onTurn) onTurn(direction);

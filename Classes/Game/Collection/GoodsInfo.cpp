@@ -48,7 +48,7 @@ void GoodsInfoMain::Setting(std::string objectId) {
 
 void GoodsInfoMain::update(float) {
     // An item that is sold or used meanwhile stays on the page as it was.
-    const GameManager::GoodsMap& owned = game().getGoodsMap();
+    const PlayerRecords::GoodsMap& owned = game().getGoodsMap();
     if (const auto item = owned.find(m_objectId); item != owned.end()) main_update(item->second.masterId);
 }
 

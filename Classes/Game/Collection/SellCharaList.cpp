@@ -1,6 +1,5 @@
 #include "Game/Collection/SellCharaList.h"
 
-#include "Game/GameManager.h"
 #include "Game/Request.h"
 #include "System/MasterData.h"
 #include "System/Popup.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Game/GameManager.h"
+#include "Game/Records/PlayerRecords.h"
 #include "System/Format.h"
 #include "System/Log.h"
 #include "System/MasterData.h"
@@ -50,5 +50,5 @@ int GachaOdds::draw() const {
     const int drawn = Random::getRandomCheatNum(m_weights);
     const int id = drawn >= kRarities ? m_specials[drawn - kRarities] : anyOf(m_charasByRarity[drawn]);
     // The hero's forms are never drawn.
-    return std::max(id, GameManager::kMainOtaCount);
+    return std::max(id, PlayerRecords::kMainOtaCount);
 }

@@ -161,7 +161,7 @@ void GachaTop::useGacha(int typeId, int gachaId) {
     std::vector<bool> newFlags;
     for (int i = 0; i < count; ++i) {
         charaIds.push_back(odds->draw());
-        newFlags.push_back(game().isNewChara(charaIds.back()));
+        newFlags.push_back(playerRecords().isNewChara(charaIds.back()));
     }
     const auto onDrawn = [=, this](const Json& answer) {
         if (game().isTutorialFinished()) AdUtils::sendAdjustEvent(sret("GACHA_%d_%d", typeId, count));

@@ -12,7 +12,7 @@ std::vector<int> enemiesOf(int spot) {
     return convertIntegerList(masterRow("spot", spot), "spot_enemy_id");
 }
 
-bool isSameRecord(const UserStageData& kept, const GameManager::StageMap::value_type& entry) {
+bool isSameRecord(const UserStageData& kept, const PlayerRecords::StageMap::value_type& entry) {
     const UserStageData& held = entry.second;
     return kept.objectId == held.objectId && kept.stage == held.stage && kept.spot == held.spot &&
            kept.enemy == held.enemy;
@@ -21,7 +21,7 @@ bool isSameRecord(const UserStageData& kept, const GameManager::StageMap::value_
 }  // namespace
 
 bool StageProgress::refresh() {
-    const GameManager::StageMap& held = game().getStageMap();
+    const PlayerRecords::StageMap& held = game().getStageMap();
     if (std::ranges::equal(m_records, held, isSameRecord)) return false;
     m_records.clear();
     for (const auto& [objectId, record] : held) m_records.push_back(record);

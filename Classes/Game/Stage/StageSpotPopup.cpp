@@ -4,7 +4,7 @@
 #include "Game/Collection/Cells.h"
 #include "Game/Collection/CharaInfoMaster.h"
 #include "Game/Collection/GoodsInfo.h"
-#include "Game/GameManager.h"
+#include "Game/Records/PlayerRecords.h"
 #include "Game/Stage/EnemyRow.h"
 #include "System/MasterData.h"
 
@@ -21,7 +21,7 @@ void openOnHold(Button& drop, Callback showDetails) {
 void showGoodsDrop(Button& drop, int goods) {
     auto& icon = drop.at<Sprite>("icon");
     icon.setTexture(sret("goods_%03d.png", goods));
-    icon.setColor(game().isNewGoods(goods) ? engine::kBlack : engine::kWhite);
+    icon.setColor(playerRecords().isNewGoods(goods) ? engine::kBlack : engine::kWhite);
     drop.at<Sprite>("rare").setTexture(rarityPicture(convertInteger(masterRow("goods", goods), "rare")));
     openOnHold(drop, [goods] { GoodsInfoMaster::showAsPopup(goods); });
 }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Game/GameManager.h"
+#include "Game/Records/PlayerRecords.h"
 #include "System/MasterData.h"
 #include "System/Popup.h"
 #include "engine/ui/ListView.h"
@@ -53,7 +53,7 @@ void TraningUpgrade::setUp(const std::string& layout, const std::vector<std::str
 }
 
 UserCharaData TraningUpgrade::chara() const {
-    return game().getCharaData(m_charaId);
+    return playerRecords().getCharaData(m_charaId);
 }
 
 ParamValues TraningUpgrade::paramsLeft() const {

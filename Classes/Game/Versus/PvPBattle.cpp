@@ -212,12 +212,12 @@ void PvPBattle::Result(bool win) {
 // A loss was counted when the battle started.
 void PvPBattle::pvpResult(bool win) {
     if (m_pvpMode == PvpMode::Rank && win) {
-        game().takeBackPvpLose();
+        playerRecords().takeBackPvpLose();
         const auto goOn = guarded([this] { nextStep(BattleMode::Result); });
         nextStep(BattleMode::Waiting);
         // The losses that the report carries are the server's once it answers, whatever the screen shows by then.
         const auto reported = [goOn](const Json&) {
-            game().clearUnreportedPvpLoses();
+            playerRecords().clearUnreportedPvpLoses();
             goOn();
         };
         return sendScript("pvp_result.js", battleDataSaveDB(rankWinReport(m_opponent)), reported,

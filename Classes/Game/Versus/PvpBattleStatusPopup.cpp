@@ -1,7 +1,7 @@
 #include "Game/Versus/PvpBattleStatusPopup.h"
 
 #include "Game/Battle/Teams.h"
-#include "Game/GameManager.h"
+#include "Game/Records/PlayerRecords.h"
 #include "Game/Versus/Ranks.h"
 #include "System/MasterData.h"
 #include "engine/ui/ListView.h"
@@ -30,7 +30,7 @@ void PvpBattleStatusPopup::showSeason() {
 
 void PvpBattleStatusPopup::update(float) {
     if (!m_isRank) return;
-    const UserData& user = game().getUserData();
+    const UserData& user = playerRecords().getUserData();
     at<Sprite>("pvp_rank/rank").setTexture(rankPicture(user.userRank));
     at<Text>("pvp_rank/rank_text").setString(rankRecordText(user));
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "Game/GameManager.h"
+#include "Game/Records/PlayerRecords.h"
 #include "Game/Request.h"
 #include "Game/Versus/FriendRequests.h"
 #include "Game/Versus/Opponents.h"
@@ -39,10 +39,10 @@ std::string buttonOf(Tab tab) {
 }  // namespace
 
 void PvpFriend::Setting() {
-    m_friendList = game().getFriendList();
-    m_agreeList = game().getFriendAgreeList();
-    m_blockList = game().getFriendBlockList();
-    m_waitList = game().getFriendAgreeWaitList();
+    m_friendList = playerRecords().getFriendList();
+    m_agreeList = playerRecords().getFriendAgreeList();
+    m_blockList = playerRecords().getFriendBlockList();
+    m_waitList = playerRecords().getFriendAgreeWaitList();
     PvpRank::Setting();
     onTap(passThrough(at<Button>("main/update_button")), Se::Button, refreshFriends);
     addSearchBox();
@@ -64,8 +64,9 @@ void PvpFriend::Setting() {
 
 void PvpFriend::update(float seconds) {
     PvpRank::update(seconds);
-    const bool current = m_friendList == game().getFriendList() && m_agreeList == game().getFriendAgreeList() &&
-                         m_blockList == game().getFriendBlockList() && m_waitList == game().getFriendAgreeWaitList();
+    const bool current =
+        m_friendList == playerRecords().getFriendList() && m_agreeList == playerRecords().getFriendAgreeList() &&
+        m_blockList == playerRecords().getFriendBlockList() && m_waitList == playerRecords().getFriendAgreeWaitList();
     if (!current) Setting();
 }
 
@@ -144,5 +145,5 @@ void PvpFriend::requestFriendship(const UserFriendData& player) {
 void PvpFriend::friendBattleDecide(const UserFriendData& player) {
     if (!checkDeck()) return;
     battleDataInit();
-    network().connectFriendRoom(PvpMode::Friend, game().getUserData().objectId, player.objectId);
+    network().connectFriendRoom(PvpMode::Friend, playerRecords().getUserData().objectId, player.objectId);
 }

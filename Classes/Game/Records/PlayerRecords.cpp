@@ -1,7 +1,8 @@
 #include <algorithm>
 #include <climits>
 
-#include "Game/GameManager.h"
+#include "Game/Records/PlayerRecords.h"
+#include "System/EngineNames.h"
 #include "System/Log.h"
 #include "System/MasterData.h"
 #include "System/TextUtils.h"
@@ -120,11 +121,11 @@ bool isDeckNumber(int deck) {
 
 }  // namespace
 
-bool GameManager::dataSync(const std::string& answer) {
+bool PlayerRecords::dataSync(const std::string& answer) {
     return dataSync(Json::parse(answer));
 }
 
-bool GameManager::dataSync(const Json& answer) {
+bool PlayerRecords::dataSync(const Json& answer) {
     if (!answer.exists()) gameLog("parse error!!");
     if (!answer.isObject()) gameLog("invalid!");
 
@@ -136,24 +137,24 @@ bool GameManager::dataSync(const Json& answer) {
     return true;
 }
 
-void GameManager::movePvpLoseCount() {
+void PlayerRecords::movePvpLoseCount() {
     localStore().setIntegerForKey(kUnreportedPvpLoses, unreportedPvpLoses() + 1);
     ++m_user.userRankLoseCount;
 }
 
-void GameManager::takeBackPvpLose() {
+void PlayerRecords::takeBackPvpLose() {
     if (unreportedPvpLoses() == 0) return;
     localStore().setIntegerForKey(kUnreportedPvpLoses, unreportedPvpLoses() - 1);
     --m_user.userRankLoseCount;
 }
 
-void GameManager::clearUnreportedPvpLoses() {
+void PlayerRecords::clearUnreportedPvpLoses() {
     // The answer that confirmed them has been merged already, with these added once more.
     m_user.userRankLoseCount -= unreportedPvpLoses();
     localStore().setIntegerForKey(kUnreportedPvpLoses, 0);
 }
 
-void GameManager::mergeFriends(const Json& friends) {
+void PlayerRecords::mergeFriends(const Json& friends) {
     if (!friends.isArray()) return;
     m_friends = m_friendRequestsReceived = m_friendRequestsSent = m_blockedPlayers = {};
     for (const Json& json : friends.elements()) {
@@ -169,7 +170,7 @@ void GameManager::mergeFriends(const Json& friends) {
     }
 }
 
-void GameManager::mergeCharas(const Json& charas) {
+void PlayerRecords::mergeCharas(const Json& charas) {
     if (!charas.isArray()) return;
     refill(m_charas, charas, readChara);
     ++m_charaRevision;
@@ -183,56 +184,56 @@ void GameManager::mergeCharas(const Json& charas) {
     m_deck.save();
 }
 
-UserCharaData GameManager::getCharaData(const std::string& objectId) const {
+UserCharaData PlayerRecords::getCharaData(const std::string& objectId) const {
     return ownedRecord(m_charas, objectId, "character");
 }
 
-UserGoodsData GameManager::getGoods(const std::string& objectId) const {
+UserGoodsData PlayerRecords::getGoods(const std::string& objectId) const {
     return ownedRecord(m_goods, objectId, "goods");
 }
 
-bool GameManager::isMainOta(const std::string& objectId) const {
+bool PlayerRecords::isMainOta(const std::string& objectId) const {
     const auto found = m_charas.find(objectId);
     return found != m_charas.end() && found->second.masterId < kMainOtaCount;
 }
 
-const UserCharaData* GameManager::firstMainOta() const {
+const UserCharaData* PlayerRecords::firstMainOta() const {
     for (const auto& [objectId, chara] : m_charas) {
         if (chara.masterId < kMainOtaCount) return &chara;
     }
     return nullptr;
 }
 
-int GameManager::getCurrentDeck() const {
+int PlayerRecords::getCurrentDeck() const {
     const int deck = localStore().getIntegerForKey("current_deck");
     return isDeckNumber(deck) ? deck : 0;
 }
 
-void GameManager::setCurrentDeck(int deck) {
+void PlayerRecords::setCurrentDeck(int deck) {
     localStore().setIntegerForKey("current_deck", deck);
 }
 
-bool GameManager::isDeck(const std::string& objectId) const {
+bool PlayerRecords::isDeck(const std::string& objectId) const {
     return std::ranges::any_of(m_deck.decks, [&](const auto& deck) { return std::ranges::count(deck, objectId) > 0; });
 }
 
-bool GameManager::isDeck(int deck, const std::string& objectId) const {
+bool PlayerRecords::isDeck(int deck, const std::string& objectId) const {
     return isDeckNumber(deck) && std::ranges::count(m_deck.decks[deck], objectId) > 0;
 }
 
-bool GameManager::isDeckCharaType(int deck, int type) const {
+bool PlayerRecords::isDeckCharaType(int deck, int type) const {
     return isDeckNumber(deck) && std::ranges::any_of(m_deck.decks[deck], [&](const std::string& slot) {
                return !slot.empty() && convertInteger(masterRow("chara", getCharaData(slot).masterId), "type") == type;
            });
 }
 
-void GameManager::addDeck(int deck, const std::string& objectId) {
+void PlayerRecords::addDeck(int deck, const std::string& objectId) {
     if (!isDeckNumber(deck)) return;
     UserDeckData::Deck& slots = m_deck.decks[deck];
     if (const auto empty = std::ranges::find(slots, ""); empty != slots.end()) *empty = objectId;
     m_deck.save();
 }
 
-void GameManager::removeDeck(int deck, int slot) {
+void PlayerRecords::removeDeck(int deck, int slot) {
     if (isDeckNumber(deck) && slot >= 0 && slot < UserDeckData::kSlotCount) m_deck.decks[deck][slot].clear();
 }

@@ -1,0 +1,97 @@
+// What the player owns and has done, as the server last reported it: the account, the characters, goods, presents
+// and stages, the friends, and the decks kept on the device. `dataSync` merges each answer of the server into them.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Game/Records/UserCharaData.h"
+#include "Game/Records/UserData.h"
+#include "Game/Records/UserDeckData.h"
+#include "Game/Records/UserFriendData.h"
+#include "Game/Records/UserGoodsData.h"
+#include "Game/Records/UserPresentData.h"
+#include "Game/Records/UserStageData.h"
+
+namespace engine {
+class Json;
+}
+
+class PlayerRecords {
+public:
+    using CharaMap = std::map<std::string, UserCharaData>;
+    using GoodsMap = std::map<std::string, UserGoodsData>;
+    using PresentMap = std::map<std::string, UserPresentData>;
+    using StageMap = std::map<std::string, UserStageData>;
+    using FriendList = std::vector<UserFriendData>;
+
+    /// Master ids below this are the hero's forms.
+    static constexpr int kMainOtaCount = 5;
+
+    /// Merges the sections of a server's answer into the records. Always true: a bad answer merges nothing.
+    bool dataSync(const std::string& answer);
+    bool dataSync(const engine::Json& answer);
+
+    UserData& getUserData() { return m_user; }
+    const UserData& getUserData() const { return m_user; }
+    const CharaMap& getCharaMap() const { return m_charas; }
+    /// Grows whenever the owned characters change, so that a screen can follow them without comparing them.
+    std::uint64_t charaRevision() const { return m_charaRevision; }
+    GoodsMap& getGoodsMap() { return m_goods; }
+    PresentMap& getPresentMap() { return m_presents; }
+    StageMap& getStageMap() { return m_stages; }
+    /// An id that is not owned is a fault, and gives a blank record.
+    UserCharaData getCharaData(const std::string& objectId) const;
+    UserGoodsData getGoods(const std::string& objectId) const;
+    bool isMainOta(const std::string& objectId) const;
+    /// The hero in its current form, if the player has one.
+    const UserCharaData* firstMainOta() const;
+    /// True until the player has owned one.
+    bool isNewChara(int masterId) const { return !getCharaHistory(masterId); }
+    bool isNewGoods(int masterId) const { return !getGoodsHistory(masterId); }
+
+    UserDeckData& getDeck() { return m_deck; }
+    int getCurrentDeck() const;
+    void setCurrentDeck(int deck);
+    bool isDeck(const std::string& objectId) const;
+    bool isDeck(int deck, const std::string& objectId) const;
+    bool isDeckCharaType(int deck, int type) const;
+    /// Fills the deck's first empty slot, if it has one, and saves the decks.
+    void addDeck(int deck, const std::string& objectId);
+    /// Empties a slot without saving.
+    void removeDeck(int deck, int slot);
+
+    FriendList& getFriendList() { return m_friends; }
+    /// Requests received, and requests sent.
+    FriendList& getFriendAgreeList() { return m_friendRequestsReceived; }
+    FriendList& getFriendAgreeWaitList() { return m_friendRequestsSent; }
+    FriendList& getFriendBlockList() { return m_blockedPlayers; }
+    /// A rank battle counts as lost from its start until it is won: the loss is kept on the device, added to what
+    /// the server reports, and reaches the server with the next reported win.
+    void movePvpLoseCount();
+    /// The battle that was counted as lost has been won.
+    void takeBackPvpLose();
+    /// The server has confirmed a win that reported every loss kept on the device.
+    void clearUnreportedPvpLoses();
+
+private:
+    void mergeFriends(const engine::Json& friends);
+    void mergeCharas(const engine::Json& charas);
+
+    UserData m_user;
+    UserDeckData m_deck;
+    CharaMap m_charas;
+    std::uint64_t m_charaRevision = 0;
+    GoodsMap m_goods;
+    PresentMap m_presents;
+    StageMap m_stages;
+    FriendList m_friends;
+    FriendList m_friendRequestsReceived;
+    FriendList m_friendRequestsSent;
+    FriendList m_blockedPlayers;
+};
+
+/// The running game's records: `playerRecords().getCharaMap()`. They live as long as the game manager.
+PlayerRecords& playerRecords();
