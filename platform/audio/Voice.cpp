@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <utility>
 
 namespace audio {
 namespace {
+
+const double kMonoShare = 1 / std::numbers::sqrt2;
 
 std::size_t framesOf(const std::vector<short>& samples, int channels) {
     return channels > 0 ? samples.size() / channels : 0;
@@ -61,12 +64,22 @@ void Voice::reclaim() {
 }
 
 void Voice::enqueue(const short* samples, int frames, int channels, int sampleRate) {
+    std::vector<short> copy(samples, samples + static_cast<std::ptrdiff_t>(frames) * channels);
+    if (channels == 1) {
+        // On both speakers, each at the power that keeps the sound as loud as its samples measure alone; the
+        // device's own pan law would turn it down further.
+        std::vector<short> stereo;
+        for (const short sample : copy)
+            stereo.insert(stereo.end(), 2, static_cast<short>(std::lround(sample * kMonoShare)));
+        copy = std::move(stereo);
+        channels = 2;
+    }
     const ALuint buffer = m_freeBuffers.back();
     m_freeBuffers.pop_back();
-    const auto bytes = static_cast<ALsizei>(sizeof(short)) * frames * channels;
-    alBufferData(buffer, channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples, bytes, sampleRate);
+    const auto bytes = static_cast<ALsizei>(sizeof(short) * copy.size());
+    alBufferData(buffer, AL_FORMAT_STEREO16, copy.data(), bytes, sampleRate);
     alSourceQueueBuffers(m_source, 1, &buffer);
-    m_queued.push_back({{samples, samples + static_cast<std::ptrdiff_t>(frames) * channels}, channels, sampleRate});
+    m_queued.push_back({std::move(copy), channels, sampleRate});
 }
 
 bool Voice::isRunning() const {

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <numbers>
 
 #include "audio/AudioEngine.h"
 #include "audio/Bank.h"
@@ -158,6 +160,18 @@ TEST_F(AudioTest, BankEffectsRestartAndSurviveAnEngineRestart) {
     audio::start(audio::Output::Loopback);
     sound->play();
     EXPECT_NEAR(listen(1).hertz, 600, 5);
+}
+
+// A mono effect shares its power between the two speakers, so that it is heard as loud as its samples measure.
+TEST_F(AudioTest, MonoEffectsSoundOnBothSpeakersAtTheirOwnLoudness) {
+    test::writeToneBank(folder / "a.ckb", {{500, 0.5}});
+    const auto sound = audio::Bank::load(folder / "a.ckb")->createSound(0);
+    sound->play();
+    const std::vector<float> mix = audio::render(audio::kLoopbackRate / 4);
+    std::array<float, 2> peaks{};
+    for (std::size_t i = 0; i < mix.size(); ++i) peaks[i % 2] = std::max(peaks[i % 2], std::abs(mix[i]));
+    EXPECT_NEAR(peaks[0], kToneLevel / std::numbers::sqrt2, 0.01);
+    EXPECT_NEAR(peaks[1], kToneLevel / std::numbers::sqrt2, 0.01);
 }
 
 TEST_F(AudioTest, DamagedFilesAreNamed) {
