@@ -93,6 +93,18 @@ TEST_F(RendererTest, OrdersTintsAndClipsChildren) {
     EXPECT_EQ(renderer->stats().quads, 4u);
 }
 
+TEST_F(RendererTest, ABackingThatDrawsPastClipsCoversTheFrameWhileItsSiblingsStayClipped) {
+    auto& clipped = scene.add(create<Node>());
+    clipped.setClip(Rect(20, 0, 60, 100));
+    auto& dialog = clipped.add(create<Node>());
+    show(dialog, kScreen, {0, 0, 255}).setIgnoresClips(true);
+    show(dialog, kScreen, {0, 255, 0}).setZOrder(1);
+    render();
+
+    EXPECT_EQ(count(kGreen), 60 * 100);
+    EXPECT_EQ(count(kBlue), 40 * 100);
+}
+
 TEST_F(RendererTest, StretchedEdgesHaveNoDarkFringe) {
     Bitmap dot(3, 3);
     dot.at(1, 1) = kLit;
