@@ -197,6 +197,21 @@ TEST_F(RendererTest, TextIsSharpAndItsOutlineNeverCoversALetter) {
     EXPECT_THAT(at(50, 100), Is(kUnlit));
 }
 
+TEST_F(RendererTest, AnEmojiKeepsItsOwnColoursInATintedTextAndFadesWithIt) {
+    auto& text = scene.add(create<Text>("🎮😀", 40));
+    text.setPosition({50, 50});
+    text.setColor({255, 0, 0});
+    const auto colourful = [this] {
+        return std::ranges::count_if(frame.pixels, [](Pixel pixel) { return pixel.g > 120 && pixel.b < 60; });
+    };
+    render();
+    EXPECT_GT(colourful(), 100) << "the yellow of the face";
+
+    text.setOpacity(0);
+    render();
+    EXPECT_EQ(colourful(), 0);
+}
+
 TEST_F(RendererTest, AShaderGetsFreshUniformsAndABrokenOneIsAFault) {
     write("glow.fsh", "uniform float u_level; uniform vec4 u_glow; void main() { gl_FragColor = u_glow * u_level; }");
     write("broken.fsh", "void main() { oops }");
