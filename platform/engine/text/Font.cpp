@@ -137,14 +137,23 @@ Font::~Font() {
 
 FT_Face Font::faceFor(char32_t letter) {
     if (FT_Get_Char_Index(m_face, letter) != 0) return m_face;
-    if (!m_fallback) m_fallback = beside(m_path.substr(0, m_path.rfind('.')) + ".fallback.ttf");
-    if (!m_emoji) m_emoji = beside(m_path.substr(0, m_path.rfind('/') + 1) + kEmojiFont);
+    // The emoji font is large, so it is read only for a letter that neither of the others has, or for a pictograph.
+    const auto has = [letter](const Font* font) { return font && FT_Get_Char_Index(font->m_face, letter) != 0; };
     const bool pictograph = letter >= kFirstPictograph;
-    for (const Font* other :
-         {pictograph ? m_emoji.get() : m_fallback.get(), pictograph ? m_fallback.get() : m_emoji.get()}) {
-        if (other && FT_Get_Char_Index(other->m_face, letter) != 0) return other->m_face;
-    }
+    if (pictograph && has(emoji())) return m_emoji->m_face;
+    if (has(fallback())) return m_fallback->m_face;
+    if (!pictograph && has(emoji())) return m_emoji->m_face;
     return m_face;
+}
+
+const Font* Font::fallback() {
+    if (!m_fallback) m_fallback = beside(m_path.substr(0, m_path.rfind('.')) + ".fallback.ttf");
+    return m_fallback.get();
+}
+
+const Font* Font::emoji() {
+    if (!m_emoji) m_emoji = beside(m_path.substr(0, m_path.rfind('/') + 1) + kEmojiFont);
+    return m_emoji.get();
 }
 
 std::shared_ptr<Font> Font::beside(const std::string& path) const {

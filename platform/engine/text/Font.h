@@ -50,6 +50,8 @@ public:
 private:
     /// The face that has the letter: the fallback's or the emoji's, or else this font's own.
     FT_FaceRec_* faceFor(char32_t letter);
+    const Font* fallback();
+    const Font* emoji();
     /// The font in that file, if there is one and it is not this one.
     std::shared_ptr<Font> beside(const std::string& path) const;
 
