@@ -58,6 +58,18 @@ TEST_F(TouchTest, GoesFrontToBackUntilSwallowed) {
     EXPECT_EQ(drag({50, 50}, {150, 50}), "childB parentB childM parentM childC parentC ");
 }
 
+TEST_F(TouchTest, ABackingThatIgnoresClipsTakesTouchesOutsideThemAndWhatItCoversDoesNot) {
+    scene.add(probe("below", Rect(0, 0, 100, 100)));
+    auto& layer = scene.add(create<Node>());
+    layer.setClip(Rect(20, 0, 60, 100));
+    auto& dialog = layer.add(create<Node>());
+    dialog.add(probe("backing", Rect(0, 0, 100, 100))).setIgnoresClips(true);
+    dialog.add(probe("button", Rect(0, 0, 100, 30)));
+
+    EXPECT_EQ(drag({10, 10}, {10, 10}), "backingB backingE ");
+    EXPECT_EQ(drag({50, 10}, {50, 10}), "buttonB buttonE ");
+}
+
 TEST_F(TouchTest, AHandlerMayRemoveItselfAndThoseBehindIt) {
     scene.add(probe("back", {0, 0, 100, 100}));
     Widget& front = scene.add(probe("front", {0, 0, 100, 100}, false));
