@@ -54,7 +54,7 @@ void setSearchPaths() {
 }  // namespace
 
 AppDelegate::~AppDelegate() {
-    if (GameManager* manager = GameManager::getInstance()) manager->closeAllScreens();
+    if (GameManager* manager = GameManager::getInstance()) manager->screens().closeAllScreens();
     Director::shutDown();
     engine::dropPostedWork();
     AudioManager::destroyInstance();

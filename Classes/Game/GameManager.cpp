@@ -36,6 +36,10 @@ PlayerRecords& playerRecords() {
     return game().records();
 }
 
+ScreenStack& screens() {
+    return game().screens();
+}
+
 GameManager::GameManager() {
     s_instance = this;
     ScreenHost::setInstance(this);
@@ -48,8 +52,7 @@ GameManager::~GameManager() {
 
 void GameManager::init(Node& root) {
     m_root = root;
-    m_pages = root.at("main");
-    m_popups = root.at("popup");
+    m_screens.attach(root);
     // A step out of range, however it came into the store, must not leave the course with nothing to show.
     m_tutorialStep = std::clamp<int>(localStore().getIntegerForKey("tutorial"), kTutorialName, kTutorialFinished);
 
@@ -83,15 +86,10 @@ void GameManager::wireRootButtons() {
 }
 
 void GameManager::update() {
-    m_pendingRemoval.clear();
+    m_screens.update();
     if (std::exchange(m_absencePending, false)) setBackgroundTime();
-    showTopPageOnly();
     handleBackKey();
     stopCheck();
-    if (isNoPopup()) {
-        m_root->at("popup_bg").setVisible(false);
-        m_popups->setVisible(false);
-    }
     if (m_stopped) return;
 
     ++m_frameTotal;
@@ -106,16 +104,11 @@ void GameManager::update() {
     menuUpdate();
 }
 
-void GameManager::showTopPageOnly() {
-    const auto& pages = m_pages->children();
-    for (const Ref<Node>& page : pages) page->setVisible(page == pages.back());
-}
-
 // The replay button stands at the top page's own spot for it, if the page marks one, and else at the overlay's.
 void GameManager::placeTutorialButton(Node& overlay, Node& button) const {
     constexpr const char* kSpot = "tutorial_replay";
-    const auto& pages = m_pages->children();
-    const Node* spot = pages.empty() ? nullptr : pages.back()->findBeneath(kSpot);
+    const Node* page = m_screens.topPage();
+    const Node* spot = page ? page->findBeneath(kSpot) : nullptr;
     button.setPosition(spot ? overlay.fromWorld(worldPosition(*spot)) : overlay.at(kSpot).position());
 }
 
@@ -125,11 +118,12 @@ void GameManager::handleBackKey() {
 }
 
 void GameManager::menuUpdate() {
-    headerUpdate(m_root->at("header"), *m_pages, "");
+    headerUpdate(m_root->at("header"), m_screens.pages(), "");
 
     Node& footer = m_root->at("footer");
-    if (!footer.isVisible() || m_pages->children().empty()) return;
-    const std::string& line = m_helpTexts[m_pages->children().back()->name()];
+    const Node* page = m_screens.topPage();
+    if (!footer.isVisible() || !page) return;
+    const std::string& line = m_helpTexts[page->name()];
     auto& help = footer.at<Text>("help");
     if (help.string() == line) return;
     help.setString(line);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Game/Records/PlayerRecords.h"
+#include "Game/ScreenStack.h"
 #include "System/EngineNames.h"
 #include "System/ScreenHost.h"
 
@@ -92,7 +93,7 @@ public:
     void setForceAnime(bool forced);
     void setForceStage(bool forced);
 
-    // Modes, pages and popups: GameManagerScreens.cpp
+    // Modes and the root's bars and layers: GameManagerScreens.cpp
 
     void changeMode(Mode mode);
     Mode getMode() const { return m_mode; }
@@ -103,35 +104,30 @@ public:
     void playNowSound();
     void stopNowSound();
 
-    /// Stacks a page between header and footer. Only the top page is shown, and its name is the header's title.
-    void setPopupFooter(Node& page);
-    void setPopup(Node& popup, bool fade, bool gray) override;
-    /// Like openDialog and openFading, it creates a screen, shows it and returns it:
-    /// `game().openPage<Profile>("プロフィール").Setting()`.
-    template <class Page>
-    Page& openPage(std::string name) {
-        Page& page = create<Page>();
-        page.setName(std::move(name));
-        setPopupFooter(page);
-        return page;
-    }
-    /// A battle hides everything else until it is removed.
-    void setBattle(Node& battle);
-    void removeBattleNode(Node& battle);
-    void removeNode(Node& node) override;
     void addLoadingFigure(Node& parent, const std::string& name, int masterId) override;
-    /// Removes every popup.
-    void uiReset();
-    bool isNoPopup() const { return m_popups->children().empty(); }
-    /// Removes every page and popup, so that they are gone before the game manager is.
-    void closeAllScreens();
-
     void setHeaderEnable(bool shown);
     void setFooterEnable(bool shown);
     /// While blocked, no touch reaches any screen.
     void setBlock(bool blocked);
     void setWall(bool shown);
     void pointParticle(Vec2 position);
+
+    // The pages and popups: ScreenStack.h. These forward to it.
+
+    ScreenStack& screens() { return m_screens; }
+    void setPopupFooter(Node& page) { m_screens.setPopupFooter(page); }
+    void setPopup(Node& popup, bool fade, bool gray) override { m_screens.setPopup(popup, fade, gray); }
+    /// Like openDialog and openFading, it creates a screen, shows it and returns it:
+    /// `game().openPage<Profile>("プロフィール").Setting()`.
+    template <class Page>
+    Page& openPage(std::string name) {
+        return m_screens.openPage<Page>(std::move(name));
+    }
+    void setBattle(Node& battle) { m_screens.setBattle(battle); }
+    void removeBattleNode(Node& battle) { m_screens.removeBattleNode(battle); }
+    void removeNode(Node& node) override { m_screens.removeNode(node); }
+    void uiReset() { m_screens.uiReset(); }
+    bool isNoPopup() const { return m_screens.isNoPopup(); }
 
     // The player's records: Records/PlayerRecords.h. These forward to them.
 
@@ -236,22 +232,18 @@ private:
     void wireRootButtons();
     void handleBackKey();
     void stopCheck();
-    void showTopPageOnly();
     void placeTutorialButton(Node& overlay, Node& button) const;
     void menuUpdate();
     void wireFooter();
     void modeChangeMain();
-    void setBackdropVisible(bool visible);
     void signUp();
     void loginAfter();
 
     static inline GameManager* s_instance = nullptr;
 
     Ref<Node> m_root;
-    Ref<Node> m_pages;
-    Ref<Node> m_popups;
     Ref<News> m_news;
-    std::vector<Ref<Node>> m_pendingRemoval;
+    ScreenStack m_screens;
     /// The footer's help line by page name.
     std::map<std::string, std::string> m_helpTexts;
 

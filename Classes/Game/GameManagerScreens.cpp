@@ -9,7 +9,6 @@
 #include "Game/Title.h"
 #include "System/AdUtils.h"
 #include "System/AudioManager.h"
-#include "System/PopIn.h"
 #include "System/UserDefaultCache.h"
 #include "System/WideLayout.h"
 #include "engine/scene/Particles.h"
@@ -53,7 +52,7 @@ void GameManager::changeMode(Mode mode) {
 
     if (m_previousMode == Mode::Title) setWall(is_iPad());
     setFooterIcon(*m_root, m_previousMode, false);
-    m_pages->removeAllChildren();
+    m_screens.pages().removeAllChildren();
     // The training lesson's overlay does not follow the player into other modes.
     if (isTutorialFinished()) closeTutorialTraning();
     // Before the screen is built, because building it may switch the mode once more.
@@ -115,48 +114,8 @@ void GameManager::stopNowSound() {
     AudioManager::getInstance()->stop();
 }
 
-void GameManager::setPopupFooter(Node& page) {
-    m_pages->add(page);
-}
-
-void GameManager::setPopup(Node& popup, bool fade, bool gray) {
-    popIn(*m_popups, popup, fade, gray);
-    m_popups->setVisible(true);
-}
-
-void GameManager::setBattle(Node& battle) {
-    setBackdropVisible(false);
-    setPopup(battle, true, true);
-}
-
-void GameManager::removeBattleNode(Node& battle) {
-    removeNode(battle);
-    setBackdropVisible(true);
-}
-
-void GameManager::setBackdropVisible(bool visible) {
-    for (const Ref<Node>& popup : m_popups->children()) popup->setVisible(visible);
-    for (const char* layer : {"bg", "particle", "main"}) m_root->at(layer).setVisible(visible);
-}
-
-void GameManager::removeNode(Node& node) {
-    m_pendingRemoval.emplace_back(node);
-    node.removeFromParent();
-}
-
 void GameManager::addLoadingFigure(Node& parent, const std::string& name, int masterId) {
     parent.add(create<LoadChara>(), name).Setting(masterId, false, 0);
-}
-
-void GameManager::uiReset() {
-    m_popups->removeAllChildren();
-}
-
-void GameManager::closeAllScreens() {
-    uiReset();
-    m_pages->removeAllChildren();
-    m_pendingRemoval.clear();
-    engine::drainAutoreleasePool();
 }
 
 void GameManager::setHeaderEnable(bool shown) {

@@ -1,8 +1,8 @@
 #include "Game/LoginBonus.h"
 
-#include "Game/GameManager.h"
 #include "Game/Records/Reward.h"
 #include "Game/Request.h"
+#include "Game/ScreenStack.h"
 #include "System/IncentivePopup.h"
 #include "System/Log.h"
 #include "System/MasterData.h"
@@ -33,7 +33,7 @@ void offer(const Row& row, const std::string& title, const std::string& message,
     };
     const auto showList = [] { showWebPage("ログインボーナス報酬確認", "/login_bonus"); };
 
-    auto& popup = game().openDialog<IncentivePopup>();
+    auto& popup = screens().openDialog<IncentivePopup>();
     popup.Setting(reward, Popup::NUM::Two, "のログイン報酬", title, message, "取得する", "報酬確認",
                   popup.handlerFor({.action = claim, .sound = Se::Reward}),
                   popup.handlerFor({.action = showList, .sound = Se::None, .closes = false}));

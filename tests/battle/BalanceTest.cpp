@@ -4,8 +4,9 @@
 #include "Game/Battle/BattlePopup.h"
 #include "Game/Battle/Spot.h"
 #include "Game/Battle/Teams.h"
-#include "Game/GameManager.h"
 #include "Game/Records/CharaStats.h"
+#include "Game/Records/UserCharaData.h"
+#include "Game/ScreenStack.h"
 #include "System/MasterData.h"
 #include "System/UserDefaultCache.h"
 #include "tests/support/BattleTest.h"
@@ -52,7 +53,7 @@ protected:
             Spot& spot = Spot::start({0, 0, enemy, true}, record);
             runUntil([&] { return spot.isOver(); });
             won += spot.getState() == BattleMode::Win;
-            game().removeBattleNode(spot);
+            screens().removeBattleNode(spot);
             session.step(2);
         }
         return won;

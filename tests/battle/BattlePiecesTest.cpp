@@ -3,7 +3,7 @@
 #include "Game/Battle/Card.h"
 #include "Game/Battle/CardPopup.h"
 #include "Game/Battle/Enemy.h"
-#include "Game/GameManager.h"
+#include "Game/ScreenStack.h"
 #include "System/Screen.h"
 #include "anim/Player.h"
 #include "engine/render/Shader.h"
@@ -16,7 +16,7 @@ class BattlePiecesTest : public LoggedInTest {
 protected:
     void SetUp() override {
         LoggedInTest::SetUp();
-        layout = &game().openFading<Layer>().add(loadLayout("Battle.csb"), "menu");
+        layout = &screens().openFading<Layer>().add(loadLayout("Battle.csb"), "menu");
     }
 
     Capsule& capsule(const OtaData& data, int side = kPlayer) {

@@ -1,5 +1,5 @@
 #include "Game/Battle/SpotResult.h"
-#include "Game/GameManager.h"
+#include "Game/ScreenStack.h"
 #include "tests/support/GameTest.h"
 
 namespace {
@@ -18,7 +18,7 @@ protected:
         UserData user;
         user.userLevel = 3;
         user.userExp = 90;
-        auto& screen = game().openFading<spotResult>("リザルト");
+        auto& screen = screens().openFading<spotResult>("リザルト");
         screen.setStage({.stage = 0, .spot = 0, .spotEnemy = 0});
         screen.Setting(user, "不良ヲタに勝利した!", 130, 300, goods, charas, win);
         screen.setEndAction([this] { ++ends; });
@@ -65,7 +65,7 @@ TEST_F(ResultTest, ALossCountsNothing) {
     expectTexts({{"bg_coin/coin", "0"}, {"get_exp", "0"}, {"next_level", "3"}, {"next_exp", "10"}, {"param_2", "0"}});
     play("tap('go_button') wait_gone('go_button')");
     EXPECT_EQ(ends, 1);
-    EXPECT_TRUE(game().isNoPopup());
+    EXPECT_TRUE(screens().isNoPopup());
 }
 
 TEST_F(ResultTest, TheEndActionWaitsForTheStoryOfAClearedSpot) {

@@ -1,6 +1,6 @@
 #include "Game/Actors/Chara.h"
 
-#include "Game/GameManager.h"
+#include "Game/ScreenStack.h"
 #include "tests/support/GameTest.h"
 
 namespace {
@@ -17,7 +17,7 @@ protected:
               INSERT INTO comment VALUES (0, 1, '-1', 'あ'), (1, 0, '2,-1', 'い'), (2, 0, '3', 'う')]])
             set_store("tutorial", -1)  -- no such step, so the login opens no screen
             game.log_in{tutorials = true})lua");
-        Node& place = game().openPage<Layer>("舞台").add(create<Node>());
+        Node& place = screens().openPage<Layer>("舞台").add(create<Node>());
         place.setPosition(kPlace);
         chara = place.add(create<Chara>());
         chara->Setting(0, false, 0);

@@ -1,6 +1,7 @@
 #include <climits>
 
-#include "Game/GameManager.h"
+#include "Game/Records/PlayerRecords.h"
+#include "Game/ScreenStack.h"
 #include "Game/Training/TraningCardUnlock.h"
 #include "Game/Training/TraningCosts.h"
 #include "tests/support/GameTest.h"
@@ -22,10 +23,10 @@ TEST_F(UpgradeCostTest, AbilitiesTruncateAndMenusRoundUpBeforeMultiplying) {
 TEST_F(UpgradeCostTest, AnUnlockChargesThePriceThatWasShown) {
     play(R"(change_master("UPDATE behavior SET power = 7, intel = 0, physical = 0, appearance = 0, delusion = 0")
             game.log_in())");
-    UserCharaData hero = game().getCharaMap().begin()->second;
+    UserCharaData hero = playerRecords().getCharaMap().begin()->second;
     hero.setPower(100);
     bool unlocked = false;
-    game().openFading<TraningCardUnlock>().Setting(hero.objectId, 1, 1, [&] { unlocked = true; });
+    screens().openFading<TraningCardUnlock>().Setting(hero.objectId, 1, 1, [&] { unlocked = true; });
     EXPECT_EQ(session.text("unlock_param/param_0"), "14");
 
     play("tap_when_ready('unlock_button') tap_when_ready('num_1/button_1') game.wait_for_server()");

@@ -4,7 +4,7 @@
 
 #include "Game/Collection/SellCharaList.h"
 #include "Game/Collection/SellGoodsList.h"
-#include "Game/GameManager.h"
+#include "Game/ScreenStack.h"
 #include "System/Format.h"
 #include "engine/ui/ListView.h"
 #include "tools/bench/Bench.h"
@@ -41,7 +41,7 @@ std::vector<double> measureGrid(playtest::Session& session, const std::string& n
     Ref<Grid> grid;
     const std::vector<double> openings = bench::sample(kOpenings, [&] {
         if (grid) grid->close();
-        grid = game().openPage<Grid>(name);
+        grid = screens().openPage<Grid>(name);
         grid->Setting();
         session.step();
         session.draw();

@@ -2,8 +2,9 @@
 
 #include "Game/Collection/CardPopup2.h"
 #include "Game/Collection/Cells.h"
-#include "Game/GameManager.h"
 #include "Game/Records/CardText.h"
+#include "Game/Records/PlayerRecords.h"
+#include "Game/ScreenStack.h"
 #include "System/MasterData.h"
 #include "engine/ui/ListView.h"
 
@@ -23,7 +24,9 @@ void refuse(const std::string& title, const std::string& reason) {
 }  // namespace
 
 void CardList::open(const std::string& objectId) {
-    game().openFading<CardList>(charaName(game().getCharaData(objectId).masterId) + " カード装備").Setting(objectId);
+    screens()
+        .openFading<CardList>(charaName(playerRecords().getCharaData(objectId).masterId) + " カード装備")
+        .Setting(objectId);
 }
 
 void CardList::Setting(const std::string& objectId) {
@@ -42,11 +45,11 @@ void CardList::setReturnEvent(Callback action) {
 }
 
 int CardList::masterId() const {
-    return game().getCharaData(m_objectId).masterId;
+    return playerRecords().getCharaData(m_objectId).masterId;
 }
 
 bool CardList::isEquipped(int index) const {
-    return game().getCharaData(m_objectId).getCardEquip(index);
+    return playerRecords().getCharaData(m_objectId).getCardEquip(index);
 }
 
 int CardList::equipNum() const {
@@ -74,7 +77,7 @@ void CardList::change() {
 void CardList::button_func(int index) {
     if (lock(index)) return;
     const bool equipped = isEquipped(index);
-    auto& popup = game().openDialog<CardPopup2>();
+    auto& popup = screens().openDialog<CardPopup2>();
     popup.Setting(m_cardIds[index], "カード装備", {"キャンセル"},
                   {.text = equipped ? "装備を外す" : "装備する",
                    .action = guarded([this, index, &popup] { toggleEquip(index, popup); }),
@@ -90,13 +93,13 @@ void CardList::toggleEquip(int index, Popup& cardPopup) {
         return refuse("枚数オーバー", "11枚以上カードを装備することは出来ません");
     }
     playSe(Se::Decide);
-    game().getCharaData(m_objectId).setCardEquip(index, !equipped);
+    playerRecords().getCharaData(m_objectId).setCardEquip(index, !equipped);
     change();
     cardPopup.close();
 }
 
 void CardListMain::open(int masterId) {
-    game().openFading<CardListMain>(charaName(masterId) + " カード確認").Setting(masterId);
+    screens().openFading<CardListMain>(charaName(masterId) + " カード確認").Setting(masterId);
 }
 
 void CardListMain::Setting(int masterId) {

@@ -5,20 +5,21 @@
 #include "Game/Collection/CharaEquipPopup.h"
 #include "Game/Collection/CharaInfoMain.h"
 #include "Game/Collection/DeckTutorial.h"
-#include "Game/GameManager.h"
+#include "Game/Records/PlayerRecords.h"
+#include "Game/ScreenStack.h"
 #include "System/MasterData.h"
 #include "engine/ui/ListView.h"
 
 namespace {
 
 UserDeckData::Deck& currentDeck() {
-    return game().getDeck().decks[game().getCurrentDeck()];
+    return playerRecords().getDeck().decks[playerRecords().getCurrentDeck()];
 }
 
 void addToCurrentDeck(const std::string& objectId) {
     const UserDeckData::Deck& deck = currentDeck();
     if (std::ranges::count(deck, objectId) > 0 || std::ranges::count(deck, "") == 0) return;
-    game().addDeck(game().getCurrentDeck(), objectId);
+    playerRecords().addDeck(playerRecords().getCurrentDeck(), objectId);
     deck_tutorial::memberAdded();
 }
 
@@ -27,26 +28,26 @@ void removeFromCurrentDeck(const std::string& objectId) {
     UserDeckData::Deck& deck = currentDeck();
     std::ranges::replace(deck, objectId, std::string());
     std::ranges::stable_partition(deck, [](const std::string& slot) { return !slot.empty(); });
-    game().getDeck().save();
+    playerRecords().getDeck().save();
 }
 
 void offerToRemove(const std::string& objectId) {
-    game().openDialog<CharaEquipPopup>().Setting(objectId, CharaEquipPopup::Purpose::Remove,
-                                                 {"外す", [objectId] { removeFromCurrentDeck(objectId); }});
+    screens().openDialog<CharaEquipPopup>().Setting(objectId, CharaEquipPopup::Purpose::Remove,
+                                                    {"外す", [objectId] { removeFromCurrentDeck(objectId); }});
 }
 
 void listenToSlot(Button& slot, const std::string& objectId) {
     CellActions actions;
     actions.swellSeconds = 0;
     actions.onTap = slot.guarded([objectId] { offerToRemove(objectId); });
-    actions.onHold = [objectId] { game().openPage<CharaInfoMain>(CharaInfoMain::kPageName).Setting(objectId); };
+    actions.onHold = [objectId] { screens().openPage<CharaInfoMain>(CharaInfoMain::kPageName).Setting(objectId); };
     onTapOrHold(slot, std::move(actions));
 }
 
 }  // namespace
 
 void CharaDeck::offerToAdd(const std::string& objectId) {
-    game().openDialog<CharaEquipPopup>().Setting(
+    screens().openDialog<CharaEquipPopup>().Setting(
         objectId, CharaEquipPopup::Purpose::Add,
         {"デッキに入れる", [objectId] { addToCurrentDeck(objectId); }, Se::Decide});
 }

@@ -6,9 +6,10 @@
 #include "Game/Collection/CharaProfile.h"
 #include "Game/Collection/GoodsInfo.h"
 #include "Game/Gacha/Gacha.h"
-#include "Game/GameManager.h"
 #include "Game/Records/CharaStats.h"
+#include "Game/Records/PlayerRecords.h"
 #include "Game/Request.h"
+#include "Game/ScreenStack.h"
 #include "System/Effects.h"
 #include "System/MasterData.h"
 #include "System/Popup.h"
@@ -22,7 +23,7 @@ Color shadeIf(bool shaded, Color shade) {
 
 /// The first owned item of those goods that is not among `taken`.
 const UserGoodsData* spareItem(int goodsId, const std::vector<std::string>& taken) {
-    for (const auto& [objectId, item] : game().getGoodsMap()) {
+    for (const auto& [objectId, item] : playerRecords().getGoodsMap()) {
         if (item.masterId == goodsId && std::ranges::count(taken, objectId) == 0) return &item;
     }
     return nullptr;
@@ -35,13 +36,13 @@ void showMaterial(Button& slot, int goodsId, bool owned) {
 
     auto& icon = slot.at<Sprite>("icon");
     icon.setTexture(sret("goods_%03d.png", goodsId));
-    icon.setColor(shadeIf(game().isNewGoods(goodsId), engine::kBlack));
+    icon.setColor(shadeIf(playerRecords().isNewGoods(goodsId), engine::kBlack));
 
     CellActions actions;
     actions.pressSe = Se::None;
     actions.onHold = [goodsId] {
         playSe(Se::Button);
-        game().openPage<GoodsInfoMaster>(GoodsInfo::kPageName).Setting(goodsId, false);
+        screens().openPage<GoodsInfoMaster>(GoodsInfo::kPageName).Setting(goodsId, false);
     };
     onTapOrHold(passThrough(slot), std::move(actions));
 }
@@ -59,7 +60,7 @@ void CharaEvolution::Setting(const std::string& objectId) {
     loopAnimeStart(at("bg"));
     onRelease(passThrough(at<Button>("return_button")), Se::Button, [this] { close(); });
 
-    const UserCharaData chara = game().getCharaData(m_objectId);
+    const UserCharaData chara = playerRecords().getCharaData(m_objectId);
     const std::optional<int> next = evolvedForm(chara.masterId);
     const bool atMaxLevel = chara.level == charaMaxLevel(chara.masterId);
     at<Text>("name").setString(convertString(masterRow("chara", chara.masterId), "name"));
@@ -102,7 +103,7 @@ void CharaEvolution::confirm() {
 }
 
 void CharaEvolution::evolve() {
-    UserCharaData chara = game().getCharaData(m_objectId);
+    UserCharaData chara = playerRecords().getCharaData(m_objectId);
     RequestJson request;
     request.add("charaId", m_objectId)
         .add("masterId", evolvedForm(chara.masterId).value_or(-1))
@@ -120,7 +121,7 @@ void CharaEvolution::evolve() {
 
 void CharaEvolution::showEvolved() {
     Setting(m_objectId);
-    auto& reveal = game().openFading<Gacha>("gacha");
+    auto& reveal = screens().openFading<Gacha>("gacha");
     reveal.Setting({m_objectId}, {});
     reveal.start();
 }

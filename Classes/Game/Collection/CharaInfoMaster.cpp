@@ -1,10 +1,11 @@
 #include "Game/Collection/CharaInfoMaster.h"
 
 #include "Game/Collection/CardList.h"
-#include "Game/GameManager.h"
+#include "Game/Records/PlayerRecords.h"
+#include "Game/ScreenStack.h"
 
 void CharaInfoMaster::showAsPopup(int masterId) {
-    auto& page = game().openFading<CharaInfoMaster>("キャラ詳細");
+    auto& page = screens().openFading<CharaInfoMaster>("キャラ詳細");
     page.Setting(masterId);
     page.at<Text>("return_button/title").setString("閉じる");
 }

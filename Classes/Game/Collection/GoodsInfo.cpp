@@ -2,8 +2,9 @@
 
 #include "Game/Collection/Cells.h"
 #include "Game/Collection/GoodsEffect.h"
-#include "Game/GameManager.h"
 #include "Game/HeaderBar.h"
+#include "Game/Records/PlayerRecords.h"
+#include "Game/ScreenStack.h"
 #include "System/MasterData.h"
 
 void GoodsInfo::Setting() {
@@ -16,7 +17,7 @@ void GoodsInfo::Setting() {
 }
 
 void GoodsInfo::main_update(int goodsId) {
-    const bool neverOwned = !m_showAsOwned && game().isNewGoods(goodsId);
+    const bool neverOwned = !m_showAsOwned && playerRecords().isNewGoods(goodsId);
     if (m_shown == std::pair(goodsId, neverOwned)) return;
     m_shown = {goodsId, neverOwned};
 
@@ -48,12 +49,12 @@ void GoodsInfoMain::Setting(std::string objectId) {
 
 void GoodsInfoMain::update(float) {
     // An item that is sold or used meanwhile stays on the page as it was.
-    const PlayerRecords::GoodsMap& owned = game().getGoodsMap();
+    const PlayerRecords::GoodsMap& owned = playerRecords().getGoodsMap();
     if (const auto item = owned.find(m_objectId); item != owned.end()) main_update(item->second.masterId);
 }
 
 void GoodsInfoMaster::showAsPopup(int goodsId) {
-    auto& page = game().openFading<GoodsInfoMaster>("グッズ詳細");
+    auto& page = screens().openFading<GoodsInfoMaster>("グッズ詳細");
     page.Setting(goodsId, false);
     page.at<Text>("return_button/title").setString("閉じる");
 }

@@ -4,8 +4,9 @@
 
 #include "Game/Collection/Cells.h"
 #include "Game/Collection/GoodsInfo.h"
-#include "Game/GameManager.h"
 #include "Game/Records/Comparators.h"
+#include "Game/Records/PlayerRecords.h"
+#include "Game/ScreenStack.h"
 #include "System/Effects.h"
 #include "System/MasterData.h"
 #include "engine/ui/ListView.h"
@@ -53,8 +54,8 @@ void GoodsList::setReturnEvent(Callback action) {
 
 std::vector<UserGoodsData> GoodsList::getGoodsList() const {
     std::vector<UserGoodsData> owned;
-    owned.reserve(game().getGoodsMap().size());
-    for (const auto& [objectId, goods] : game().getGoodsMap()) owned.push_back(goods);
+    owned.reserve(playerRecords().getGoodsMap().size());
+    for (const auto& [objectId, goods] : playerRecords().getGoodsMap()) owned.push_back(goods);
     return owned;
 }
 
@@ -117,7 +118,7 @@ void GoodsList::fillRowsInView() {
 void GoodsList::fillCell(Button& button, int index) {
     const int goodsId = m_shown[index].masterId;
     const int rarity = convertInteger(masterRow("goods", goodsId), "rare");
-    const bool neverOwned = game().isNewGoods(goodsId);
+    const bool neverOwned = playerRecords().isNewGoods(goodsId);
 
     if (glints(rarity)) setMaskFlash(button.at("mask_data"), kGlintSeconds);
     auto& icon = button.at<Sprite>("icon");
@@ -157,9 +158,9 @@ void GoodsList::wireCell(Button& button, int index) {
 void GoodsList::held(const UserGoodsData& goods) {
     showAllMarks();
     if (m_options.detailPage == DetailPage::Owned)
-        game().openPage<GoodsInfoMain>(GoodsInfo::kPageName).Setting(goods.objectId);
+        screens().openPage<GoodsInfoMain>(GoodsInfo::kPageName).Setting(goods.objectId);
     if (m_options.detailPage == DetailPage::Master)
-        game().openPage<GoodsInfoMaster>(GoodsInfo::kPageName).Setting(goods.masterId, false);
+        screens().openPage<GoodsInfoMaster>(GoodsInfo::kPageName).Setting(goods.masterId, false);
     if (goodsCallback) goodsCallback(goods.objectId);
 }
 

@@ -10,8 +10,8 @@
 #include "Game/Collection/GoodsShop.h"
 #include "Game/Collection/SellCharaList.h"
 #include "Game/Collection/SellGoodsList.h"
-#include "Game/GameManager.h"
 #include "Game/HeaderBar.h"
+#include "Game/ScreenStack.h"
 #include "engine/ui/ListView.h"
 
 namespace {
@@ -20,7 +20,7 @@ constexpr std::array kPageNames{CharaDeck::kPageName, "卒業",     "進化",   
                                 "オタメイト",         "ヲタ図鑑", "グッズ図鑑"};
 
 void openShop(const char* name) {
-    auto& shop = game().openPage<GoodsShop>(name);
+    auto& shop = screens().openPage<GoodsShop>(name);
     shop.setTag(kUntitledPage);
     shop.Setting();
 }
@@ -47,12 +47,12 @@ void Ota::update(float) {
 void Ota::changeMode(Line line) {
     const char* name = kPageNames[static_cast<std::size_t>(line)];
     switch (line) {
-        case Line::Deck: game().openPage<CharaDeck>(name).Setting(); break;
-        case Line::Graduation: game().openPage<SellCharaList>(name).Setting(); break;
-        case Line::Evolution: game().openPage<CharaEvolutionSelect>(name).Setting(); break;
-        case Line::CharaBook: game().openPage<CharaCollection>(name).Setting(); break;
-        case Line::Goods: game().openPage<SellGoodsList>(name).Setting(); break;
+        case Line::Deck: screens().openPage<CharaDeck>(name).Setting(); break;
+        case Line::Graduation: screens().openPage<SellCharaList>(name).Setting(); break;
+        case Line::Evolution: screens().openPage<CharaEvolutionSelect>(name).Setting(); break;
+        case Line::CharaBook: screens().openPage<CharaCollection>(name).Setting(); break;
+        case Line::Goods: screens().openPage<SellGoodsList>(name).Setting(); break;
         case Line::Shop: openShop(name); break;
-        case Line::GoodsBook: game().openPage<GoodsCollection>(name).Setting(); break;
+        case Line::GoodsBook: screens().openPage<GoodsCollection>(name).Setting(); break;
     }
 }

@@ -1,8 +1,8 @@
 #include "Game/Menu/MenuList.h"
 
-#include "Game/GameManager.h"
 #include "Game/Menu/OptionPopup.h"
 #include "Game/Menu/Profile.h"
+#include "Game/ScreenStack.h"
 #include "System/AdUtils.h"
 #include "System/News.h"
 #include "engine/ui/ListView.h"
@@ -16,12 +16,12 @@ struct MenuRow {
 };
 
 void openOptions(const char* title) {
-    auto& options = game().openDialog<OptionPopup>();
+    auto& options = screens().openDialog<OptionPopup>();
     options.Setting(Popup::NUM::One, title, "", "閉じる", "", options.handlerFor({}), {});
 }
 
 constexpr MenuRow kRows[] = {
-    {"プロフィール", [](const char*) { game().openDialog<Profile>().Setting(); }},
+    {"プロフィール", [](const char*) { screens().openDialog<Profile>().Setting(); }},
     {"オプション", openOptions},
     {"公式コミュニティ", [](const char*) { AdUtils::openOfficialCommunity(); }},
     {"利用規約", [](const char* title) { showWebPage(title, "/kiyaku/"); }},

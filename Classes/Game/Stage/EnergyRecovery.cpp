@@ -1,7 +1,8 @@
 #include "Game/Stage/EnergyRecovery.h"
 
-#include "Game/GameManager.h"
+#include "Game/Records/PlayerRecords.h"
 #include "Game/Request.h"
+#include "Game/ScreenStack.h"
 #include "System/AdUtils.h"
 #include "System/MasterData.h"
 #include "System/Popup.h"
@@ -17,7 +18,7 @@ void costRecoverAfter(Popup& offer) {
 
 void costRecover(Popup& offer) {
     const int price = gameConstant("recover_point");
-    if (game().getUserData().getPoint() < price) {
+    if (playerRecords().getUserData().getPoint() < price) {
         showNotice("萌石確認", sret("萌石が%d個必要です。\n萌石が足りません。", price), {"キャンセル"});
         return;
     }
@@ -30,7 +31,7 @@ void costRecover(Popup& offer) {
 }  // namespace
 
 void offerEnergyRecovery(int energyNeeded) {
-    auto& offer = game().openDialog<Popup>();
+    auto& offer = screens().openDialog<Popup>();
     offer.ask("出撃確認",
               sret("行動力が%d必要です。\n萌石を%d消費して回復しますか？", energyNeeded, gameConstant("recover_point")),
               {"戻る"},

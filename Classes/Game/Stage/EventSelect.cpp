@@ -1,6 +1,6 @@
 #include "Game/Stage/EventSelect.h"
 
-#include "Game/GameManager.h"
+#include "Game/ScreenStack.h"
 #include "Game/Stage/StageCalendar.h"
 #include "Game/Stage/StageStatus.h"
 #include "System/MasterData.h"
@@ -31,5 +31,5 @@ void EventSelect::onEventStageTap(int stage, int spot) {
 }
 
 void EventSelect::startStageStatus(int stage, int spot, int enemy) {
-    game().openDialog<StageStatus>().Setting({.stage = stage, .spot = spot, .spotEnemy = enemy});
+    screens().openDialog<StageStatus>().Setting({.stage = stage, .spot = spot, .spotEnemy = enemy});
 }

@@ -1,6 +1,6 @@
 #include "Game/Stage/SpotSelect.h"
 
-#include "Game/GameManager.h"
+#include "Game/ScreenStack.h"
 #include "Game/Stage/NewSpot.h"
 #include "Game/Stage/StageStatus.h"
 #include "System/Effects.h"
@@ -79,7 +79,7 @@ void SpotSelect::spotTouch(int spot, int enemy) {
 }
 
 void SpotSelect::startStageStatus(int spot, int enemy) {
-    auto& sortie = game().openDialog<StageStatus>();
+    auto& sortie = screens().openDialog<StageStatus>();
     sortie.Setting({.stage = m_stage, .spot = spot, .spotEnemy = enemy});
     sortie.setEndReport(guarded([this](StageOpened kind, int value) { showOpened(kind, value); }));
 }
@@ -87,7 +87,7 @@ void SpotSelect::startStageStatus(int spot, int enemy) {
 void SpotSelect::showOpened(StageOpened kind, int value) {
     switch (kind) {
         case StageOpened::NextStage: close(); break;
-        case StageOpened::NextSpot: game().openDialog<NewSpot>().Setting(value); break;
+        case StageOpened::NextSpot: screens().openDialog<NewSpot>().Setting(value); break;
         case StageOpened::NextEnemy: break;
     }
 }

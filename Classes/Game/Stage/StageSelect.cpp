@@ -1,6 +1,6 @@
 #include "Game/Stage/StageSelect.h"
 
-#include "Game/GameManager.h"
+#include "Game/ScreenStack.h"
 #include "Game/Stage/SpotSelect.h"
 #include "Game/Stage/StageModeStory.h"
 #include "System/Effects.h"
@@ -13,7 +13,7 @@ void StageSelect::Setting(int type) {
     loopAnimeStart(at("bg"));
     onRelease(passThrough(at<Button>("return_button")), Se::Button, [this] { close(); });
     onRelease(passThrough(at<Button>("story_button")), Se::Button,
-              [type] { game().openFading<StageModeStory>("あらすじ").Setting(type); });
+              [type] { screens().openFading<StageModeStory>("あらすじ").Setting(type); });
 
     m_progress.refresh();
     pagesChanged();
@@ -44,5 +44,5 @@ void StageSelect::stageTap(int stage) {
 }
 
 void StageSelect::stageStart(int stage) {
-    game().openPage<SpotSelect>(convertString(masterRow("stage", stage), "name")).Setting(stage);
+    screens().openPage<SpotSelect>(convertString(masterRow("stage", stage), "name")).Setting(stage);
 }

@@ -1,7 +1,8 @@
 #include "Game/Collection/CardList.h"
 #include "Game/Collection/GoodsPopup.h"
 #include "Game/Collection/TraningGoodsList.h"
-#include "Game/GameManager.h"
+#include "Game/Records/PlayerRecords.h"
+#include "Game/ScreenStack.h"
 #include "Game/Training/Traning.h"
 #include "Game/Training/TraningLevelup.h"
 #include "Game/Training/TraningOut.h"
@@ -18,19 +19,19 @@ TraningResultCallback Traning::resultReceiver(std::string caption, int stepId) {
 }
 
 void Traning::openAbilityUp() {
-    auto& screen = game().openFading<TraningSkillup>("能力UP");
+    auto& screen = screens().openFading<TraningSkillup>("能力UP");
     screen.Setting(m_param.charaId);
     screen.resultCallback = resultReceiver("能力上昇", kStepAbilityUp);
 }
 
 void Traning::openMenuLevelUp() {
-    auto& screen = game().openFading<TraningLevelup>("特訓の強化");
+    auto& screen = screens().openFading<TraningLevelup>("特訓の強化");
     screen.Setting(m_param.charaId);
     screen.resultCallback = resultReceiver("特訓の強化", kStepMenuLevelUp);
 }
 
 void Traning::openOutings() {
-    auto& screen = game().openFading<TraningOut>("外出先");
+    auto& screen = screens().openFading<TraningOut>("外出先");
     screen.Setting(m_param.charaId);
     screen.costCallback = guarded([this](int outId) {
         const int cost = convertInteger(masterRow("traning_out", outId), "cost");
@@ -40,7 +41,7 @@ void Traning::openOutings() {
 }
 
 void Traning::openEventList() {
-    game().openFading<TraningEvent>("イベント").Setting(m_param.charaId);
+    screens().openFading<TraningEvent>("イベント").Setting(m_param.charaId);
 }
 
 void Traning::openCards() {
@@ -48,7 +49,7 @@ void Traning::openCards() {
 }
 
 void Traning::openGoods() {
-    auto& list = game().openFading<TraningGoodsList>();
+    auto& list = screens().openFading<TraningGoodsList>();
     list.Setting();
     list.goodsCallback = guarded([this, &list](const std::string& objectId) { goodsUseConfirm(objectId, list); });
 }
@@ -56,18 +57,18 @@ void Traning::openGoods() {
 void Traning::goodsUseConfirm(const std::string& objectId, Node& goodsList) {
     constexpr int kTraningGoods = 0;
     constexpr const char* kTitle = "グッズ使用確認";
-    const int goodsId = game().getGoods(objectId).masterId;
+    const int goodsId = playerRecords().getGoods(objectId).masterId;
     const Row& goods = masterRow("goods", goodsId);
     if (convertInteger(goods, "price") == 0 || convertInteger(goods, "type") != kTraningGoods) return;
 
-    auto& dialog = game().openDialog<GoodsPopup>();
+    auto& dialog = screens().openDialog<GoodsPopup>();
     const TouchHandler cancel = dialog.handlerFor({});
     if (record().getTraningEnergy() + convertInteger(goods, "cost") < 0) {
         return dialog.Setting(goodsId, Popup::NUM::One, kTitle, "使用に行動力がたりません", "キャンセル", "", cancel,
                               {});
     }
     const auto use = guarded([this, objectId, goodsId, list = Weak<Node>(goodsList)] {
-        if (list) game().removeNode(*list);
+        if (list) screens().removeNode(*list);
         m_useGoods = objectId;
         m_data.selectGoodsId = goodsId;
         m_returnMode = m_param.mode;
@@ -78,5 +79,5 @@ void Traning::goodsUseConfirm(const std::string& objectId, Node& goodsList) {
 }
 
 void Traning::eventUICreate(EventNews news, int eventId, Callback onEnd) {
-    game().openDialog<TraningEventStart>().Setting(m_param.charaId, news, eventId, std::move(onEnd));
+    screens().openDialog<TraningEventStart>().Setting(m_param.charaId, news, eventId, std::move(onEnd));
 }

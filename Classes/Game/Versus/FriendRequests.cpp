@@ -1,13 +1,14 @@
 #include "Game/Versus/FriendRequests.h"
 
-#include "Game/GameManager.h"
+#include "Game/Records/PlayerRecords.h"
 #include "Game/Request.h"
+#include "Game/ScreenStack.h"
 #include "System/Popup.h"
 
 namespace {
 
 RequestJson ownRequest() {
-    return RequestJson().add("obj_id", game().getUserData().objectId);
+    return RequestJson().add("obj_id", playerRecords().getUserData().objectId);
 }
 
 RequestJson requestAbout(const UserFriendData& other) {
@@ -16,7 +17,7 @@ RequestJson requestAbout(const UserFriendData& other) {
 
 void confirm(const UserFriendData& other, const std::string& label, const std::string& script, const RequestJson& json,
              const Callback& onDone) {
-    auto& dialog = game().openDialog<Popup>();
+    auto& dialog = screens().openDialog<Popup>();
     const auto send = [&dialog, script, json, onDone] {
         const auto onSuccess = [&dialog, onDone](const Json&) {
             dialog.close();
@@ -38,7 +39,7 @@ void confirmFriendScript(const UserFriendData& other, const std::string& label, 
 }
 
 void confirmFriendRequest(const UserFriendData& other, Callback onSent) {
-    const UserData& user = game().getUserData();
+    const UserData& user = playerRecords().getUserData();
     RequestJson json = requestAbout(other);
     json.add("name", user.userFreeName).add("f_name", other.name);
     json.add("comment", user.userComment).add("f_comment", other.comment);

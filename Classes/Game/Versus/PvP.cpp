@@ -1,6 +1,6 @@
 #include "Game/Versus/PvP.h"
 
-#include "Game/GameManager.h"
+#include "Game/ScreenStack.h"
 #include "Game/Versus/PvpFree.h"
 #include "Game/Versus/PvpFriend.h"
 #include "Game/Versus/Ranks.h"
@@ -14,7 +14,7 @@ constexpr int kLobbyTag = 255;
 void openLobby(PvpRank& lobby) {
     lobby.setName(lobby.getMenuName());
     lobby.setTag(kLobbyTag);
-    game().setPopupFooter(lobby);
+    screens().setPopupFooter(lobby);
     lobby.Setting();
 }
 

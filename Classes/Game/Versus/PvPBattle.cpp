@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
-#include "Game/GameManager.h"
+#include "Game/Records/PlayerRecords.h"
 #include "Game/Records/UserBattleHistoryData.h"
 #include "Game/Request.h"
+#include "Game/ScreenStack.h"
 #include "Game/Versus/PvpResult.h"
 #include "Game/Versus/Ranks.h"
 #include "System/Effects.h"
@@ -19,7 +20,7 @@ constexpr float kBlinkSeconds = 2;
 constexpr int kComputerThinking = 6001;
 
 RequestJson rankWinReport(const UserFriendData& opponent) {
-    const Standing standing = standingAfterWin(game().getUserData());
+    const Standing standing = standingAfterWin(playerRecords().getUserData());
     const Reward reward = standing.rankedUp ? rankReward(standing.rank) : Reward{};
     RequestJson report;
     report.addQuoted("win", standing.wins).addQuoted("lose", standing.losses).addQuoted("rank", standing.rank);
@@ -32,7 +33,7 @@ RequestJson rankWinReport(const UserFriendData& opponent) {
 
 /// A battle can end while its menu or one of its questions is open.
 void closePopupsAbove(Node& battle) {
-    while (&*battle.parent()->children().back() != &battle) game().removeNode(*battle.parent()->children().back());
+    while (&*battle.parent()->children().back() != &battle) screens().removeNode(*battle.parent()->children().back());
 }
 
 }  // namespace
@@ -56,7 +57,7 @@ void PvPBattle::Setting(PvpMode mode, const BattleData& record, const UserFriend
     m_historyIndex = userBattleHistoryDataNowIndex(static_cast<int>(mode));
     saveHistory();
     nextUserBattleHistoryDataNowIndex(static_cast<int>(mode));
-    if (mode == PvpMode::Rank) game().movePvpLoseCount();
+    if (mode == PvpMode::Rank) playerRecords().movePvpLoseCount();
 }
 
 void PvPBattle::saveHistory() const {
@@ -230,6 +231,8 @@ void PvPBattle::ResultMain() {
     saveHistory();
     closePopupsAbove(*this);
     const std::string info = m_win ? sret("%sに勝利した!", m_opponent.name) : sret("%sに敗北した。", m_opponent.name);
-    game().openFading<PvpResult>("リザルト").Setting(info, m_pvpMode, m_userData.userRank, game().getUserData(), m_win);
+    screens()
+        .openFading<PvpResult>("リザルト")
+        .Setting(info, m_pvpMode, m_userData.userRank, playerRecords().getUserData(), m_win);
     m_remove_request = true;
 }

@@ -1,0 +1,55 @@
+// The screens of the root layout: the pages between header and footer, of which only the top one shows, and the
+// popups above them, where `openDialog` and `openFading` show theirs. A screen that is removed is freed in the next
+// update, so that it may remove itself.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "System/EngineNames.h"
+#include "System/PopupHost.h"
+
+class ScreenStack final : public PopupHost {
+public:
+    /// Takes its layers from the root layout, "MainScene.csb".
+    void attach(Node& root);
+    /// Frees what was removed since the last frame, shows the top page only, and hides the popup layer once empty.
+    void update();
+
+    Node& pages() const { return *m_pages; }
+    /// Null while there is no page.
+    Node* topPage() const;
+
+    /// Stacks a page between header and footer. Its name is the header's title.
+    void setPopupFooter(Node& page);
+    /// `screens().openPage<Profile>("プロフィール").Setting()`
+    template <class Page>
+    Page& openPage(std::string name) {
+        Page& page = create<Page>();
+        page.setName(std::move(name));
+        setPopupFooter(page);
+        return page;
+    }
+    void setPopup(Node& popup, bool fade, bool gray) override;
+    /// A battle hides everything else until it is removed.
+    void setBattle(Node& battle);
+    void removeBattleNode(Node& battle);
+    void removeNode(Node& node) override;
+    /// Removes every popup.
+    void uiReset();
+    bool isNoPopup() const { return m_popups->children().empty(); }
+    /// Removes every page and popup, so that they are gone before the game manager is.
+    void closeAllScreens();
+
+private:
+    void setBackdropVisible(bool visible);
+
+    Ref<Node> m_root;
+    Ref<Node> m_pages;
+    Ref<Node> m_popups;
+    std::vector<Ref<Node>> m_pendingRemoval;
+};
+
+/// The running game's screens. They live as long as the game manager.
+ScreenStack& screens();
