@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <numeric>
 
 #include "Game/GameManager.h"
@@ -55,18 +56,23 @@ protected:
     std::vector<int> leftWall(const std::string& shot) {
         session.shot(shot);
         const std::optional<engine::Bitmap> frame = engine::readPicture(folder / (shot + ".png"));
-        const float scale = static_cast<float>(frame->width) / kWideWidth;
+        // The design is shown whole and centred, with bars along the window's longer side.
+        const float scale =
+            std::min(static_cast<float>(frame->width) / kWideWidth, static_cast<float>(frame->height) / kHeight);
+        const float left = (static_cast<float>(frame->width) - kWideWidth * scale) / 2;
+        const float bottom = (static_cast<float>(frame->height) - kHeight * scale) / 2;
         std::vector<int> wall;
-        for (int y = 5; y < 1136; y += 10) {
+        for (int y = 5; y < kHeight; y += 10) {
             for (int x = 5; x < kWallWidth; x += 10) {
-                const engine::Pixel pixel = frame->at(static_cast<int>(x * scale), static_cast<int>(y * scale));
+                const engine::Pixel pixel =
+                    frame->at(static_cast<int>(left + x * scale), static_cast<int>(bottom + y * scale));
                 wall.push_back(pixel.r + pixel.g + pixel.b);
             }
         }
         return wall;
     }
 
-    static constexpr int kWideWidth = 854, kWallWidth = 103;
+    static constexpr int kWideWidth = 854, kHeight = 1136, kWallWidth = 103;
     test::TempFolder folder;
 };
 
