@@ -1,6 +1,6 @@
 #include "Game/Request.h"
 
-#include "Game/GameManager.h"
+#include "Game/Records/PlayerRecords.h"
 #include "System/AdUtils.h"
 #include "System/DBData.h"
 #include "System/DBManager.h"
@@ -37,7 +37,7 @@ void sendScript(const std::string& script, const RequestJson& json, AnswerCallba
                 int hostValue) {
     const auto mergeThenReport = [onSuccess = std::move(onSuccess)](const std::string& response) {
         const Json answer = Json::parse(response);
-        if (game().dataSync(answer) && onSuccess) onSuccess(answer);
+        if (playerRecords().dataSync(answer) && onSuccess) onSuccess(answer);
     };
     DBManager::getInstance()->pushScriptApi(script, json.text(), hostValue, false, mergeThenReport,
                                             std::move(onCancel));
@@ -53,11 +53,11 @@ void sendScript(Node& owner, const std::string& script, const RequestJson& json,
 void sendStoneScript(Node& owner, const std::string& script, const RequestJson& json, AnswerCallback onSuccess,
                      CancelCallback onCancel) {
     if (onCancel) onCancel = owner.guarded(std::move(onCancel));
-    const int paidBefore = game().getUserData().userPoint;
+    const int paidBefore = playerRecords().getUserData().userPoint;
     sendScript(
         script, json,
         [paidBefore, report = owner.guarded(std::move(onSuccess))](const Json& answer) {
-            if (const int paid = game().getUserData().userPoint; paid <= paidBefore) AdUtils::setPoint(paid);
+            if (const int paid = playerRecords().getUserData().userPoint; paid <= paidBefore) AdUtils::setPoint(paid);
             report(answer);
         },
         std::move(onCancel));

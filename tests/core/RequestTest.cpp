@@ -2,7 +2,8 @@
 
 #include <gmock/gmock.h>
 
-#include "Game/GameManager.h"
+#include "Game/Records/PlayerRecords.h"
+#include "Game/ScreenStack.h"
 #include "System/DBManager.h"
 #include "System/UserDefaultCache.h"
 #include "tests/support/GameData.h"
@@ -102,13 +103,13 @@ TEST_F(RequestQueue, AnAnswerThatIsNoObjectIsAFailedTransfer) {
 }
 
 TEST_F(RequestQueue, TheAnswerIsMergedEvenWhenItsScreenHasGone) {
-    auto& screen = game().openPage<Layer>("page");
+    auto& screen = screens().openPage<Layer>("page");
     answerWith({R"({"userdata":{"userCoin":77}})"});
     sendScript(screen, "a", {}, [this](const Json&) { heard.push_back("too late"); });
-    game().removeNode(screen);
+    screens().removeNode(screen);
     waitUntilIdle();
     EXPECT_THAT(heard, IsEmpty());
-    EXPECT_EQ(game().getUserData().userCoin, 77);
+    EXPECT_EQ(playerRecords().getUserData().userCoin, 77);
 }
 
 TEST_F(RequestQueue, TheLoginIdsOfATransferStayOutOfTheLog) {

@@ -4,9 +4,10 @@
 
 #include "Game/Collection/GoodsInfo.h"
 #include "Game/Collection/GoodsPopup.h"
-#include "Game/GameManager.h"
 #include "Game/Records/Comparators.h"
+#include "Game/Records/PlayerRecords.h"
 #include "Game/Request.h"
+#include "Game/ScreenStack.h"
 #include "System/AdUtils.h"
 #include "System/AudioManager.h"
 #include "System/Log.h"
@@ -31,12 +32,12 @@ const std::string& nameOf(int offerId) {
 
 int priceOf(int offerId, const char* currency) {
     const int price = convertInteger(masterRow("goods_shop", offerId), currency);
-    return game().isNewGoods(kDiscountCard) ? price : static_cast<int>(price * kDiscountedShare);
+    return playerRecords().isNewGoods(kDiscountCard) ? price : static_cast<int>(price * kDiscountedShare);
 }
 
 int ownedCount(int goodsId) {
     const auto isOfKind = [goodsId](const auto& entry) { return entry.second.masterId == goodsId; };
-    return static_cast<int>(std::ranges::count_if(game().getGoodsMap(), isOfKind));
+    return static_cast<int>(std::ranges::count_if(playerRecords().getGoodsMap(), isOfKind));
 }
 
 void playEitherVoice(const char* one, const char* other) {
@@ -97,7 +98,7 @@ void GoodsShop::fillLine(Node& line, int offerId) {
     line.at<BitmapText>("sale/sale_num").setString(to_string_int(sale));
 
     onTap(line.at<Button>("desc_button"), Se::Button,
-          [goodsId] { game().openPage<GoodsInfoMaster>(GoodsInfo::kPageName).Setting(goodsId, true); });
+          [goodsId] { screens().openPage<GoodsInfoMaster>(GoodsInfo::kPageName).Setting(goodsId, true); });
 
     auto& buyButton = line.at<Button>("buy_button");
     const bool costsCoins = convertInteger(offer, "coin") != 0;
@@ -107,14 +108,14 @@ void GoodsShop::fillLine(Node& line, int offerId) {
     buyButton.at<Text>("point/text").setString(to_string_int(getPointPrice(offerId)));
     onTap(buyButton, Se::Button, [this, offerId] { askToBuy(offerId); });
 
-    const UserData& user = game().getUserData();
+    const UserData& user = playerRecords().getUserData();
     const bool affordable = user.userCoin >= getCoinPrice(offerId) && user.getPoint() >= getPointPrice(offerId);
     buyButton.setTouchEnabled(affordable);
     buyButton.setColor(affordable ? engine::kWhite : engine::kGray);
 }
 
 void GoodsShop::askToBuy(int offerId) {
-    auto& question = game().openDialog<GoodsPopup>();
+    auto& question = screens().openDialog<GoodsPopup>();
     const DialogButton confirm{.action = guarded([this, offerId, &question] { buy(offerId, question); }),
                                .sound = Se::Decide,
                                .closes = false};
@@ -134,7 +135,7 @@ void GoodsShop::buy(int offerId, GoodsPopup& question) {
 void GoodsShop::showBought(int offerId, GoodsPopup& question) {
     playEitherVoice("voice_2.mp3", "voice_3.mp3");
 
-    auto& notice = game().openDialog<Popup>();
+    auto& notice = screens().openDialog<Popup>();
     const Callback rebuild = guarded([this] { Setting(); });
     const Callback closeQuestion = question.guarded([&question] { question.close(); });
     const auto onOk = [=, &notice](Widget&, const Touch& touch) {
