@@ -1,7 +1,5 @@
 #include "Game/GameManager.h"
 
-#include <algorithm>
-
 #include "Game/Battle/Battle.h"
 #include "Game/HeaderBar.h"
 #include "Game/Story/Story.h"
@@ -40,6 +38,10 @@ ScreenStack& screens() {
     return game().screens();
 }
 
+TutorialState& tutorialState() {
+    return game().tutorial();
+}
+
 GameManager::GameManager() {
     s_instance = this;
     ScreenHost::setInstance(this);
@@ -53,8 +55,7 @@ GameManager::~GameManager() {
 void GameManager::init(Node& root) {
     m_root = root;
     m_screens.attach(root);
-    // A step out of range, however it came into the store, must not leave the course with nothing to show.
-    m_tutorialStep = std::clamp<int>(localStore().getIntegerForKey("tutorial"), kTutorialName, kTutorialFinished);
+    m_tutorial.attach(root);
 
     Story::register_func();
     Battle::register_func();
@@ -82,7 +83,8 @@ void GameManager::wireRootButtons() {
             pointParticle(layer.parent()->fromWorld(touch.position));
         }
     });
-    onTap(passThrough(tutorialOverlay().at<Button>("tutorial_button")), Se::Button, [this] { storyTutorialReStart(); });
+    onTap(passThrough(m_tutorial.tutorialOverlay().at<Button>("tutorial_button")), Se::Button,
+          [this] { storyTutorialReStart(); });
 }
 
 void GameManager::update() {
@@ -95,7 +97,7 @@ void GameManager::update() {
     ++m_frameTotal;
     m_frameCounter = (m_frameCounter + 1) % kFrameCycle;
     if (m_loggedIn) energy_update();
-    if (Node& overlay = tutorialOverlay(); overlay.isVisible()) {
+    if (Node& overlay = m_tutorial.tutorialOverlay(); overlay.isVisible()) {
         Node& button = overlay.at("tutorial_button");
         button.setVisible(hasTutorialReplay());
         if (button.isVisible()) placeTutorialButton(overlay, button);

@@ -5,10 +5,12 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Game/Records/PlayerRecords.h"
 #include "Game/ScreenStack.h"
+#include "Game/TutorialState.h"
 #include "System/EngineNames.h"
 #include "System/ScreenHost.h"
 
@@ -26,20 +28,6 @@ enum class Mode {
     Gacha = 7,
     FooterOnly = 8,
     Menu = 9,
-};
-
-/// The steps of the first course, each named after what it shows. They are stored and reported by number.
-enum TutorialStep : int {
-    kTutorialName = 0,
-    kTutorialPrologue = 1,
-    kTutorialMeeting = 2,
-    kTutorialBattle = 3,
-    kTutorialHome = 4,
-    kTutorialGacha = 5,
-    kTutorialDeck = 6,
-    kTutorialTraning = 7,
-    kTutorialStage = 8,
-    kTutorialFinished = 9,
 };
 
 /// Gets the value of the last choice taken in the story, or 0. It may be empty.
@@ -181,38 +169,31 @@ public:
     int getGachaNum(int gachaId) const;
     void useGachaNum(int gachaId);
 
-    // The tutorial: GameManagerTutorial.cpp
+    // The tutorial: TutorialState.h, which these forward to, and GameManagerTutorial.cpp
 
-    int getTutorial() const { return m_tutorialStep; }
-    bool isTutorialFinished() const { return m_tutorialStep == kTutorialFinished; }
-    void setTutorial(int step);
-    void addTutorial();
-    /// The progress inside the current step; it is not saved.
-    int getSubTutorial() const { return m_tutorialSubStep; }
-    void addSubTutorial() { ++m_tutorialSubStep; }
+    TutorialState& tutorial() { return m_tutorial; }
+    int getTutorial() const { return m_tutorial.getTutorial(); }
+    void setTutorial(int step) { m_tutorial.setTutorial(step); }
+    void addTutorial() { m_tutorial.addTutorial(); }
+    int getSubTutorial() const { return m_tutorial.getSubTutorial(); }
+    void addSubTutorial() { m_tutorial.addSubTutorial(); }
     /// Shows what belongs to the current step.
     void tutorialMain();
-    /// Advances the step (`main`) or the sub-step, if the tutorial stands exactly there.
-    void tutorialMove(int step, int subStep, bool main);
-    bool getTutorialEtc(int number) const;
-    void startTutorialEtc(int /*number*/) { m_extraTutorialSubStep = 0; }
-    void endTutorialEtc(int number);
-
-    /// Whether the training mode's own tutorial is still to be shown.
-    bool isTutorialTraning();
-    void startTutorialTraning();
-    void closeTutorialTraning();
-    void endTutorialTraning();
-
-    /// The root's "tutorial", which holds the highlights of the pages.
-    Node& tutorialOverlay() const { return m_root->at("tutorial"); }
-    /// Shows and hides the highlight "tutorial_<number>" of `holder`, or of the root's overlay.
-    void setFocus(Node& holder, int number);
-    void nonFocus(Node& holder, int number);
-    void setFocus(int number) { setFocus(tutorialOverlay(), number); }
-    void nonFocus(int number) { nonFocus(tutorialOverlay(), number); }
-    /// A highlight whose own "tap" area is the button.
-    void setFocusTap(Node& holder, int number, Callback action);
+    void tutorialMove(int step, int subStep, bool main) { m_tutorial.tutorialMove(step, subStep, main); }
+    bool getTutorialEtc(int number) const { return m_tutorial.getTutorialEtc(number); }
+    void startTutorialEtc(int number) { m_tutorial.startTutorialEtc(number); }
+    void endTutorialEtc(int number) { m_tutorial.endTutorialEtc(number); }
+    bool isTutorialTraning() { return m_tutorial.isTutorialTraning(); }
+    void startTutorialTraning() { m_tutorial.startTutorialTraning(); }
+    void closeTutorialTraning() { m_tutorial.closeTutorialTraning(); }
+    void endTutorialTraning() { m_tutorial.endTutorialTraning(); }
+    void setFocus(Node& holder, int number) { m_tutorial.setFocus(holder, number); }
+    void nonFocus(Node& holder, int number) { m_tutorial.nonFocus(holder, number); }
+    void setFocus(int number) { m_tutorial.setFocus(number); }
+    void nonFocus(int number) { m_tutorial.nonFocus(number); }
+    void setFocusTap(Node& holder, int number, Callback action) {
+        m_tutorial.setFocusTap(holder, number, std::move(action));
+    }
 
     // Story starts: GameManagerStories.cpp
 
@@ -270,9 +251,7 @@ private:
     bool m_absencePending = true;
     int m_secondsAway = 0;
 
-    int m_tutorialStep = kTutorialName;
-    int m_tutorialSubStep = 0;
-    int m_extraTutorialSubStep = 0;
+    TutorialState m_tutorial{m_records};
     int m_tutorialReplayStory = kNoStory;
 };
 

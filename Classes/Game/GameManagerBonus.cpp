@@ -36,11 +36,11 @@ void GameManager::energy_update() {
 }
 
 void GameManager::setBackgroundTimeInit() {
-    if (isTutorialFinished()) localStore().setIntegerForKey("background_time", currentTime());
+    if (m_tutorial.isTutorialFinished()) localStore().setIntegerForKey("background_time", currentTime());
 }
 
 void GameManager::setBackgroundTime() {
-    if (!isTutorialFinished()) return;
+    if (!m_tutorial.isTutorialFinished()) return;
     const int now = currentTime();
     m_secondsAway = std::min(now - localStore().getIntegerForKey("background_time", now), kLongestAbsence);
 }

@@ -66,7 +66,7 @@ void GameManager::loginStart() {
     GoogleAnalyticsTracker::sendScreen("GameManager::login");
     m_loggedIn = true;
     m_loginTime = currentTime();
-    changeMode(isTutorialFinished() ? Mode::Home : Mode::Tutorial);
+    changeMode(m_tutorial.isTutorialFinished() ? Mode::Home : Mode::Tutorial);
 }
 
 void GameManager::loginAfter() {

@@ -54,7 +54,7 @@ void GameManager::changeMode(Mode mode) {
     setFooterIcon(*m_root, m_previousMode, false);
     m_screens.pages().removeAllChildren();
     // The training lesson's overlay does not follow the player into other modes.
-    if (isTutorialFinished()) closeTutorialTraning();
+    if (m_tutorial.isTutorialFinished()) closeTutorialTraning();
     // Before the screen is built, because building it may switch the mode once more.
     setFooterIcon(*m_root, mode, true);
     modeChangeMain();

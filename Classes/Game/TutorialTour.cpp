@@ -16,5 +16,5 @@ void tutorialTour(Node& highlights, std::vector<TourStop> stops, Callback onEnd)
 }
 
 void tutorialTour(std::vector<TourStop> stops, Callback onEnd) {
-    tutorialTour(game().tutorialOverlay(), std::move(stops), std::move(onEnd));
+    tutorialTour(tutorialState().tutorialOverlay(), std::move(stops), std::move(onEnd));
 }

@@ -181,14 +181,14 @@ TEST_F(LoginTest, TheTutorialResumesAtItsStoredStepAndStopsAtItsEnd) {
     session.setStore("tutorial", kTutorialTraning);
     play("game.log_in{tutorials = true}");
     EXPECT_EQ(game().getMode(), Mode::Traning);
-    EXPECT_TRUE(game().tutorialOverlay().isVisible());
+    EXPECT_TRUE(tutorialState().tutorialOverlay().isVisible());
 
     game().addSubTutorial();
     for (int step = 0; step < 3; ++step) game().addTutorial();
     game().tutorialMain();
     EXPECT_EQ(session.store("tutorial"), "9");
     EXPECT_EQ(game().getSubTutorial(), 0);
-    EXPECT_FALSE(game().tutorialOverlay().isVisible());
+    EXPECT_FALSE(tutorialState().tutorialOverlay().isVisible());
 }
 
 TEST_F(LoginTest, ANewSeasonIsFoundInFreshlyLoadedMasterDataAndReportedOnce) {

@@ -8,10 +8,12 @@
 #include "Game/Collection/CharaEvolution.h"
 #include "Game/Collection/CharaInfoMain.h"
 #include "Game/Collection/CharaInfoMaster.h"
-#include "Game/GameManager.h"
 #include "Game/Records/CharaStats.h"
 #include "Game/Records/Comparators.h"
+#include "Game/Records/PlayerRecords.h"
+#include "Game/ScreenStack.h"
 #include "Game/Training/Traning.h"
+#include "Game/TutorialState.h"
 #include "System/Effects.h"
 #include "System/MasterData.h"
 #include "engine/ui/ListView.h"
@@ -40,7 +42,7 @@ bool showTheSame(const std::vector<UserCharaData>& a, const std::vector<UserChar
 }
 
 void startTraning(const std::string& objectId) {
-    game().openPage<Traning>("育成ホーム").Setting(objectId);
+    screens().openPage<Traning>("育成ホーム").Setting(objectId);
 }
 
 }  // namespace
@@ -64,8 +66,8 @@ void CharaList::setReturnEvent(Callback action) {
 
 std::vector<UserCharaData> CharaList::getCharaList() const {
     std::vector<UserCharaData> charas;
-    charas.reserve(game().getCharaMap().size());
-    for (const auto& [objectId, chara] : game().getCharaMap()) charas.push_back(chara);
+    charas.reserve(playerRecords().getCharaMap().size());
+    for (const auto& [objectId, chara] : playerRecords().getCharaMap()) charas.push_back(chara);
     return charas;
 }
 
@@ -158,7 +160,7 @@ void CharaList::tapped(const UserCharaData& chara, bool blocked) const {
     switch (m_tapMode) {
         case TapMode::EquipPopup: CharaDeck::offerToAdd(chara.objectId); break;
         case TapMode::Traning: startTraning(chara.objectId); break;
-        case TapMode::Evolution: game().openPage<CharaEvolution>("ヲタ進化").Setting(chara.objectId); break;
+        case TapMode::Evolution: screens().openPage<CharaEvolution>("ヲタ進化").Setting(chara.objectId); break;
         case TapMode::None:
         case TapMode::GachaResult:
         case TapMode::PictureBook: break;
@@ -170,11 +172,11 @@ void CharaList::held(const UserCharaData& chara) const {
     switch (m_tapMode) {
         case TapMode::None:
         case TapMode::EquipPopup:
-        case TapMode::Evolution: game().openPage<CharaInfoMain>(title).Setting(chara.objectId); break;
-        case TapMode::GachaResult: game().openFading<CharaInfoMain>(title).Setting(chara.objectId); break;
-        case TapMode::PictureBook: game().openPage<CharaInfoMaster>(title).Setting(chara.masterId); break;
+        case TapMode::Evolution: screens().openPage<CharaInfoMain>(title).Setting(chara.objectId); break;
+        case TapMode::GachaResult: screens().openFading<CharaInfoMain>(title).Setting(chara.objectId); break;
+        case TapMode::PictureBook: screens().openPage<CharaInfoMaster>(title).Setting(chara.masterId); break;
         case TapMode::Traning:
-            if (game().isTutorialFinished()) startTraning(chara.objectId);
+            if (tutorialState().isTutorialFinished()) startTraning(chara.objectId);
             break;
     }
 }
@@ -202,14 +204,15 @@ const char* CharaList::blockedPicture(const UserCharaData& chara, bool locked) c
     }
     if (locked) return "select_ng.png";
     if (playerRecords().isDeck(chara.objectId)) return "equip_now.png";
-    return game().isMainOta(chara.objectId) ? "main_ota.png" : nullptr;
+    return playerRecords().isMainOta(chara.objectId) ? "main_ota.png" : nullptr;
 }
 
 bool CharaList::isLock() const {
     const auto selectedCount = std::ranges::count(m_selected, true);
     if (m_selectedMax != kNoLimit && selectedCount >= m_selectedMax) return true;
     if (m_listKind == ListKind::Deck) {
-        return std::ranges::none_of(game().getDeck().decks[game().getCurrentDeck()], &std::string::empty);
+        return std::ranges::none_of(playerRecords().getDeck().decks[playerRecords().getCurrentDeck()],
+                                    &std::string::empty);
     }
     return m_multiSelect && std::ssize(m_items) - selectedCount <= kFewestLeft;
 }

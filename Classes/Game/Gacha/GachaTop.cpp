@@ -164,7 +164,7 @@ void GachaTop::useGacha(int typeId, int gachaId) {
         newFlags.push_back(playerRecords().isNewChara(charaIds.back()));
     }
     const auto onDrawn = [=, this](const Json& answer) {
-        if (game().isTutorialFinished()) AdUtils::sendAdjustEvent(sret("GACHA_%d_%d", typeId, count));
+        if (tutorialState().isTutorialFinished()) AdUtils::sendAdjustEvent(sret("GACHA_%d_%d", typeId, count));
         drawn(answer, newFlags);
     };
     sendStoneScript(*this, "gacha.js", drawRequest(type, offer, charaIds), onDrawn, [](int) { checkTutorialDraw(); });

@@ -54,7 +54,7 @@ void Home::Setting(bool showNews) {
             },
             true);
     }
-    if (game().isTutorialFinished()) {
+    if (tutorialState().isTutorialFinished()) {
         addBanners();
         m_presentCount = game().getPresentBoxNum();
     }
@@ -124,7 +124,7 @@ void Home::startTutorial() {
 
 void Home::update(float) {
     zsort();
-    m_presentBadge->setVisible(m_presentCount > 0 && game().isTutorialFinished());
+    m_presentBadge->setVisible(m_presentCount > 0 && tutorialState().isTutorialFinished());
     m_presentNumber->setString(to_string_int(m_presentCount));
     m_tv->setVisible(m_pendingReward.has_value());
     if (game().getFrameAllCounter() % kFramesBetweenOffers == 0) incentiveChance();

@@ -1,7 +1,8 @@
 #include "Game/Menu/DataTrans.h"
 
-#include "Game/GameManager.h"
+#include "Game/Records/PlayerRecords.h"
 #include "Game/Request.h"
+#include "Game/TutorialState.h"
 #include "System/AdUtils.h"
 #include "System/Log.h"
 #include "System/Popup.h"
@@ -16,9 +17,9 @@ void DataTrans::Setting() {
 void DataTrans::send() {
     const Callback closeEntry = guarded([this] { close(); });
     const auto onMoved = [closeEntry](const Json&) {
-        game().setTutorial(kTutorialFinished);
+        tutorialState().setTutorial(kTutorialFinished);
         // At once: the paid stones would be lost to a player who quits with the notice open.
-        AdUtils::setPoint(game().getUserData().userPoint);
+        AdUtils::setPoint(playerRecords().getUserData().userPoint);
         showNotice("機種変更確認", "機種変更に成功しました", {"閉じる", closeEntry});
     };
     sendScript("user_data_trans.js", RequestJson().add("input_userId", enteredText()).add("os", "android"), onMoved);

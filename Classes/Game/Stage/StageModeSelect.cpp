@@ -21,7 +21,7 @@ constexpr int kVersusFocus = 47;
 
 void finishTutorial() {
     game().nonFocus(kVersusFocus);
-    game().tutorialOverlay().setVisible(false);
+    tutorialState().tutorialOverlay().setVisible(false);
     game().addTutorial();
     game().tutorialMain();
 }

@@ -113,6 +113,6 @@ void Traning::updateHomePanel(const UserCharaData& chara) {
     outing.at("text").setVisible(false);
     setUsable(outing.at<Widget>("head/button"), true);
     const auto offers = static_cast<int>(chara.getOutList().size());
-    outing.at("badge").setVisible(offers > 0 && game().isTutorialFinished());
+    outing.at("badge").setVisible(offers > 0 && tutorialState().isTutorialFinished());
     showNumber(outing, "badge/num", offers);
 }
