@@ -42,6 +42,10 @@ TutorialState& tutorialState() {
     return game().tutorial();
 }
 
+LoginSession& loginSession() {
+    return game().session();
+}
+
 GameManager::GameManager() {
     s_instance = this;
     ScreenHost::setInstance(this);
@@ -96,7 +100,7 @@ void GameManager::update() {
 
     ++m_frameTotal;
     m_frameCounter = (m_frameCounter + 1) % kFrameCycle;
-    if (m_loggedIn) energy_update();
+    if (m_session.isLoggedIn()) energy_update();
     if (Node& overlay = m_tutorial.tutorialOverlay(); overlay.isVisible()) {
         Node& button = overlay.at("tutorial_button");
         button.setVisible(hasTutorialReplay());

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "Game/LoginSession.h"
 #include "Game/Records/PlayerRecords.h"
 #include "Game/ScreenStack.h"
 #include "Game/TutorialState.h"
@@ -142,16 +143,15 @@ public:
     PlayerRecords::FriendList& getFriendBlockList() { return m_records.getFriendBlockList(); }
     void movePvpLoseCount() { m_records.movePvpLoseCount(); }
 
-    // Login: GameManagerLogin.cpp
+    // Login: LoginSession.h, which these forward to, and GameManagerLogin.cpp
 
     /// Signs up on a new device and logs in on any other, then goes home or on with the tutorial.
     void login();
     void loginStart();
-    /// The current season's row of "pvp_rank_rule", as found at login.
-    int getPvpNowRank() const { return m_season; }
-    static int getPvpNowRankCheck();
-    /// Finds the season anew, and says whether it is another than at the last login.
-    bool getPvpChange();
+    LoginSession& session() { return m_session; }
+    int getPvpNowRank() const { return m_session.getPvpNowRank(); }
+    static int getPvpNowRankCheck() { return LoginSession::getPvpNowRankCheck(); }
+    bool getPvpChange() { return m_session.getPvpChange(); }
 
     // Energy, absence, bonuses and news: GameManagerBonus.cpp
 
@@ -217,7 +217,6 @@ private:
     void menuUpdate();
     void wireFooter();
     void modeChangeMain();
-    void signUp();
     void loginAfter();
 
     static inline GameManager* s_instance = nullptr;
@@ -245,9 +244,7 @@ private:
 
     PlayerRecords m_records;
 
-    bool m_loggedIn = false;
-    int m_loginTime = 0;
-    int m_season = -1;
+    LoginSession m_session{m_records};
     bool m_absencePending = true;
     int m_secondsAway = 0;
 

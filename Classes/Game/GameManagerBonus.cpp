@@ -46,7 +46,7 @@ void GameManager::setBackgroundTime() {
 }
 
 void GameManager::loginBonusCheck() {
-    offerLoginBonuses(m_loginTime);
+    offerLoginBonuses(m_session.loginTime());
 }
 
 std::vector<int> GameManager::getWaitingPresents() const {

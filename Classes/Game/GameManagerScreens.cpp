@@ -106,7 +106,7 @@ void GameManager::modeChangeMain() {
 void GameManager::playNowSound() {
     if (m_mode == Mode::None) return;
     const bool onTitle = m_mode == Mode::Title;
-    if (onTitle) m_loggedIn = false;
+    if (onTitle) m_session.end();
     AudioManager::getInstance()->playBackgroundMusic(onTitle ? "title.mp3" : "gacha_top.mp3", kLoopForever, 1.0f);
 }
 

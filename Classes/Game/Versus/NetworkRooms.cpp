@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <utility>
 
-#include "Game/GameManager.h"
+#include "Game/LoginSession.h"
 #include "Game/Versus/NetworkLogic.h"
 #include "System/AdUtils.h"
 #include "System/Log.h"
@@ -17,7 +17,8 @@ constexpr int kComputerTimer = 2;
 
 bool computerStandsIn(PvpMode mode) {
     if (mode == PvpMode::Free) return gameConstant("player_enemy") != 0;
-    return mode == PvpMode::Rank && convertInteger(masterRow("pvp_rank_rule", game().getPvpNowRank()), "enemy_user");
+    return mode == PvpMode::Rank &&
+           convertInteger(masterRow("pvp_rank_rule", loginSession().getPvpNowRank()), "enemy_user");
 }
 
 }  // namespace

@@ -2,14 +2,15 @@
 
 #include <algorithm>
 
-#include "Game/GameManager.h"
+#include "Game/LoginSession.h"
+#include "Game/Records/UserData.h"
 #include "System/MasterData.h"
 #include "System/News.h"
 #include "System/Popup.h"
 #include "System/TimeUtils.h"
 
 const Row& seasonRules() {
-    return masterRow("pvp_rank_rule", game().getPvpNowRank());
+    return masterRow("pvp_rank_rule", loginSession().getPvpNowRank());
 }
 
 void showRankNews() {
