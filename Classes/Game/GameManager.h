@@ -82,7 +82,7 @@ public:
     void setForceAnime(bool forced);
     void setForceStage(bool forced);
 
-    // Modes and the root's bars and layers: GameManagerScreens.cpp
+    // Modes and the root's layers: GameManagerScreens.cpp
 
     void changeMode(Mode mode);
     Mode getMode() const { return m_mode; }
@@ -94,10 +94,6 @@ public:
     void stopNowSound();
 
     void addLoadingFigure(Node& parent, const std::string& name, int masterId) override;
-    void setHeaderEnable(bool shown);
-    void setFooterEnable(bool shown);
-    /// While blocked, no touch reaches any screen.
-    void setBlock(bool blocked);
     void setWall(bool shown);
     void pointParticle(Vec2 position);
 
@@ -117,6 +113,9 @@ public:
     void removeNode(Node& node) override { m_screens.removeNode(node); }
     void uiReset() { m_screens.uiReset(); }
     bool isNoPopup() const { return m_screens.isNoPopup(); }
+    void setHeaderEnable(bool shown) { m_screens.setHeaderEnable(shown); }
+    void setFooterEnable(bool shown) { m_screens.setFooterEnable(shown); }
+    void setBlock(bool blocked) { m_screens.setBlock(blocked); }
 
     // The player's records: Records/PlayerRecords.h. These forward to them.
 

@@ -118,18 +118,6 @@ void GameManager::addLoadingFigure(Node& parent, const std::string& name, int ma
     parent.add(create<LoadChara>(), name).Setting(masterId, false, 0);
 }
 
-void GameManager::setHeaderEnable(bool shown) {
-    m_root->at("header").setVisible(shown);
-}
-
-void GameManager::setFooterEnable(bool shown) {
-    m_root->at("footer").setVisible(shown);
-}
-
-void GameManager::setBlock(bool blocked) {
-    m_root->at("block").setVisible(blocked);
-}
-
 void GameManager::setWall(bool shown) {
     for (const char* wall : {"left_wall", "right_wall", "wall_bg"}) m_root->at(wall).setVisible(shown);
 }

@@ -63,3 +63,15 @@ void ScreenStack::closeAllScreens() {
     m_pendingRemoval.clear();
     engine::drainAutoreleasePool();
 }
+
+void ScreenStack::setHeaderEnable(bool shown) {
+    m_root->at("header").setVisible(shown);
+}
+
+void ScreenStack::setFooterEnable(bool shown) {
+    m_root->at("footer").setVisible(shown);
+}
+
+void ScreenStack::setBlock(bool blocked) {
+    m_root->at("block").setVisible(blocked);
+}

@@ -1,6 +1,6 @@
-// The screens of the root layout: the pages between header and footer, of which only the top one shows, and the
-// popups above them, where `openDialog` and `openFading` show theirs. A screen that is removed is freed in the next
-// update, so that it may remove itself.
+// The screens of the root layout: the pages between header and footer, of which only the top one shows, the popups
+// above them, where `openDialog` and `openFading` show theirs, and the bars and the block that a screen may show or
+// hide. A screen that is removed is freed in the next update, so that it may remove itself.
 #pragma once
 
 #include <string>
@@ -41,6 +41,12 @@ public:
     bool isNoPopup() const { return m_popups->children().empty(); }
     /// Removes every page and popup, so that they are gone before the game manager is.
     void closeAllScreens();
+
+    /// The bars above and below the pages.
+    void setHeaderEnable(bool shown);
+    void setFooterEnable(bool shown);
+    /// While blocked, no touch reaches any screen.
+    void setBlock(bool blocked);
 
 private:
     void setBackdropVisible(bool visible);

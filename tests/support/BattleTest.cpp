@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "Game/GameManager.h"
+#include "Game/ScreenStack.h"
 #include "engine/scene/Director.h"
 
 namespace {
@@ -87,14 +87,14 @@ BattleData BattleTest::duel(const std::vector<int>& playerCards, const std::vect
 
 TestBattle& BattleTest::start(const BattleData& record) {
     if (m_battle) {
-        game().removeBattleNode(*m_battle);
+        screens().removeBattleNode(*m_battle);
         session.step(2);
     }
     auto& battle = create<TestBattle>();
     m_battle = battle;
-    game().setBattle(battle);
-    game().setHeaderEnable(false);
-    game().setFooterEnable(false);
+    screens().setBattle(battle);
+    screens().setHeaderEnable(false);
+    screens().setFooterEnable(false);
     battle.Setting(record);
     return battle;
 }

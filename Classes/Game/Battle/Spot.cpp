@@ -4,8 +4,9 @@
 
 #include "Game/Battle/BattlePopup.h"
 #include "Game/Battle/SpotResult.h"
-#include "Game/GameManager.h"
+#include "Game/Records/PlayerRecords.h"
 #include "Game/Request.h"
+#include "Game/ScreenStack.h"
 #include "System/AdUtils.h"
 #include "System/Log.h"
 #include "System/MasterData.h"
@@ -44,11 +45,11 @@ int following(const std::vector<int>& ids, int id) {
 
 Spot& Spot::start(const StageData& stage, const BattleData& record) {
     auto& battle = create<Spot>();
-    game().setBattle(battle);
-    game().setHeaderEnable(false);
-    game().setFooterEnable(false);
+    screens().setBattle(battle);
+    screens().setHeaderEnable(false);
+    screens().setFooterEnable(false);
     battle.setName("スポット");
-    battle.Setting(stage, record, game().getUserData());
+    battle.Setting(stage, record, playerRecords().getUserData());
     return battle;
 }
 
@@ -94,8 +95,8 @@ int Spot::getCoin() const {
 }
 
 void Spot::getNextParam(int& exp, int& level) const {
-    exp = game().getUserData().userExp + convertInteger(enemyTeam(), "exp");
-    level = game().getUserData().userLevel;
+    exp = playerRecords().getUserData().userExp + convertInteger(enemyTeam(), "exp");
+    level = playerRecords().getUserData().userLevel;
     spendExperience(exp, level);
 }
 
@@ -135,16 +136,16 @@ void Spot::spotResult() {
 
 void Spot::raiseParameters() const {
     const ::Result::Params gains = ::Result::paramsOf(enemyTeam());
-    for (const std::string& objectId : game().getDeck().decks[game().getCurrentDeck()]) {
-        const auto owned = game().getCharaMap().find(objectId);
-        if (owned == game().getCharaMap().end()) continue;
+    for (const std::string& objectId : playerRecords().getDeck().decks[playerRecords().getCurrentDeck()]) {
+        const auto owned = playerRecords().getCharaMap().find(objectId);
+        if (owned == playerRecords().getCharaMap().end()) continue;
         UserCharaData chara = owned->second;
         for (int i = 0; i < UserCharaData::kParamCount; ++i) chara.setParam(i, chara.getParam(i) + gains[i]);
     }
 }
 
 void Spot::ResultMain() {
-    auto& screen = game().openFading<::spotResult>("リザルト");
+    auto& screen = screens().openFading<::spotResult>("リザルト");
     screen.setStage(m_stage);
     AdUtils::sendAdjustEvent(m_win ? "SPOT_BATTLE_WIN" : "SPOT_BATTLE_LOSE");
     const std::string& name = convertString(enemyTeam(), "name");

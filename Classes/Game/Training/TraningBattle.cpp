@@ -1,8 +1,9 @@
 #include "Game/Training/TraningBattle.h"
 
 #include "Game/Battle/Teams.h"
-#include "Game/GameManager.h"
+#include "Game/Records/PlayerRecords.h"
 #include "Game/Request.h"
+#include "Game/ScreenStack.h"
 #include "System/Log.h"
 #include "System/MasterData.h"
 
@@ -16,8 +17,8 @@ void TraningBattle::Setting(const std::string& charaId, int outId, TraningResult
 
     const int team = convertInteger(masterRow("traning_out", outId), "spot_enemy_id");
     BattleData record;
-    addOwnedMember(record, 0, game().getCharaData(charaId));
-    record.m_ota_type[kPlayer] = game().getCurrentDeck();
+    addOwnedMember(record, 0, playerRecords().getCharaData(charaId));
+    record.m_ota_type[kPlayer] = playerRecords().getCurrentDeck();
     setEnemyTeam(record, team);
     EnemyBattle::Setting(record, team, Foes::EnemyPictures);
 
@@ -48,10 +49,10 @@ void TraningBattle::traningResult() {
 }
 
 void TraningBattle::ResultMain() {
-    game().setFooterEnable(true);
+    screens().setFooterEnable(true);
     const std::string& place = convertString(outingSpot(m_outId), "name");
     const std::string info = m_win ? sret("%sで外出成功", place) : sret("%sで外出失敗", place);
-    game().openFading<TraningResult>("リザルト").Setting(info, m_outId, m_goodsIds, m_win, m_onResult);
+    screens().openFading<TraningResult>("リザルト").Setting(info, m_outId, m_goodsIds, m_win, m_onResult);
     m_remove_request = true;
 }
 
@@ -64,8 +65,8 @@ void TraningResult::Setting(const std::string& info, int outId, const std::vecto
 }
 
 void TraningResult::endResult() {
-    game().setHeaderEnable(false);
-    game().setFooterEnable(true);
+    screens().setHeaderEnable(false);
+    screens().setFooterEnable(true);
     TraningResultData result;
     result.outId = m_outId;
     if (m_win) {

@@ -3,8 +3,9 @@
 #include <algorithm>
 
 #include "Game/Battle/Teams.h"
-#include "Game/GameManager.h"
 #include "Game/Records/CharaStats.h"
+#include "Game/Records/PlayerRecords.h"
+#include "Game/ScreenStack.h"
 #include "Game/Training/TraningBattle.h"
 #include "Game/Training/TraningRewardText.h"
 #include "System/Log.h"
@@ -16,7 +17,7 @@ void TraningOut::Setting(const std::string& charaId) {
     loadMenu("TraningOutPopup.csb");
     m_charaId = charaId;
     onRelease(at<Button>("return_button"), Se::Button, [this] { close(); });
-    const std::vector<int> outIds = game().getCharaData(charaId).getOutList();
+    const std::vector<int> outIds = playerRecords().getCharaData(charaId).getOutList();
     at("ng_out").setVisible(outIds.empty());
     for (const int outId : outIds) addLine(outId);
     gameLog("TraningOut::Setting");
@@ -40,7 +41,8 @@ void TraningOut::addLine(int outId) {
 }
 
 void TraningOut::onOutButton(int outId) {
-    if (game().getCharaData(m_charaId).getTraningEnergy() < convertInteger(masterRow("traning_out", outId), "cost")) {
+    if (playerRecords().getCharaData(m_charaId).getTraningEnergy() <
+        convertInteger(masterRow("traning_out", outId), "cost")) {
         showNotice("行動力不足", "行動力が足りなくて出撃できません。", {"OK"});
     } else {
         showDialog("出撃確認", sret("%sに出撃しますか？", convertString(outingSpot(outId), "name")), {"キャンセル"},
@@ -49,13 +51,13 @@ void TraningOut::onOutButton(int outId) {
 }
 
 void TraningOut::outExec(int outId) {
-    game().setHeaderEnable(false);
-    game().setFooterEnable(false);
+    screens().setHeaderEnable(false);
+    screens().setFooterEnable(false);
     costCallback(outId);
 
     auto& battle = create<TraningBattle>();
     battle.setName("外出");
-    game().setBattle(battle);
+    screens().setBattle(battle);
     battle.Setting(m_charaId, outId, resultCallback);
     close();
 }

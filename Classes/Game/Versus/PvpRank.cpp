@@ -4,8 +4,9 @@
 
 #include "Game/Collection/Cells.h"
 #include "Game/Collection/CharaDeck.h"
-#include "Game/GameManager.h"
+#include "Game/Records/PlayerRecords.h"
 #include "Game/Records/UserBattleHistoryData.h"
+#include "Game/ScreenStack.h"
 #include "Game/Versus/Opponents.h"
 #include "Game/Versus/PvPBattle.h"
 #include "Game/Versus/PvpBattleStatusPopup.h"
@@ -41,7 +42,7 @@ void PvpRank::Setting() {
     gameLog("PvpRank::Setting");
     loadMenu(getCsbName());
     loopAnimeStart(at("main/bg"));
-    onTap(at<Button>("main/hensei_button"), Se::Button, [] { game().openPage<CharaDeck>("編成").Setting(); });
+    onTap(at<Button>("main/hensei_button"), Se::Button, [] { screens().openPage<CharaDeck>("編成").Setting(); });
     onTap(at<Button>("main/return_button"), Se::Button, [this] { close(); });
     if (auto* help = find<Button>("main/help_button")) onTap(passThrough(*help), Se::Button, showRankHelp);
     if (auto* news = find<Button>("main/news_button")) onTap(passThrough(*news), Se::Button, showRankNews);
@@ -64,7 +65,7 @@ int PvpRank::historyEnd() const {
 void PvpRank::change() {
     m_historyRevision = userBattleHistoryRevision();
     m_historyIndex = historyEnd();
-    const UserData& user = game().getUserData();
+    const UserData& user = playerRecords().getUserData();
     if (auto* emblem = find<Sprite>("main/rank")) emblem->setTexture(rankPicture(user.userRank));
     if (auto* record = find<Text>("main/rank_text")) record->setString("期間内" + rankRecordText(user));
 
@@ -98,16 +99,16 @@ void PvpRank::appendHistoryLine(ListView& list, const UserBattleHistoryData& ent
 }
 
 void PvpRank::showOpponentPopup(const UserFriendData& opponent) {
-    game().openDialog<PvpPlayerPopup>().Setting(opponent, guarded([this] { change(); }));
+    screens().openDialog<PvpPlayerPopup>().Setting(opponent, guarded([this] { change(); }));
 }
 
 void PvpRank::openBattleStatus(const std::string& title, const std::string& message, Callback decide) {
-    game().openDialog<PvpBattleStatusPopup>().Setting(getPvpMode() == PvpMode::Rank, title, message,
-                                                      guarded(std::move(decide)), guarded([this] { change(); }));
+    screens().openDialog<PvpBattleStatusPopup>().Setting(getPvpMode() == PvpMode::Rank, title, message,
+                                                         guarded(std::move(decide)), guarded([this] { change(); }));
 }
 
 bool PvpRank::checkDeck() const {
-    const UserDeckData::Deck& deck = game().getDeck().decks[game().getCurrentDeck()];
+    const UserDeckData::Deck& deck = playerRecords().getDeck().decks[playerRecords().getCurrentDeck()];
     const auto members = std::ranges::count_if(deck, [](const std::string& slot) { return !slot.empty(); });
     const int most = mostMembers(getPvpMode());
     if (members > 0 && members <= most) return true;
@@ -120,7 +121,7 @@ bool PvpRank::checkDeck() const {
 
 void PvpRank::battleDataInit() {
     m_battleData = {};
-    setDeckTeam(m_battleData, game().getCurrentDeck());
+    setDeckTeam(m_battleData, playerRecords().getCurrentDeck());
     m_exchange = Exchange::Awaited;
 }
 
@@ -129,7 +130,7 @@ void PvpRank::battleDecide() {
     if ((mode == PvpMode::Rank && !checkRankHours()) || !checkDeck()) return;
     battleDataInit();
     AdUtils::sendAdjustEvent(sret("PVP_BATTLE_%d", mode));
-    network().connectRoom(mode, game().getUserData().userRank, game().getUserData().objectId);
+    network().connectRoom(mode, playerRecords().getUserData().userRank, playerRecords().getUserData().objectId);
     network().noOpponentHook = guarded([this] { startCpuBattle(); });
 }
 
@@ -150,11 +151,11 @@ void PvpRank::netUpdate() {
 void PvpRank::sendBattleData() {
     if (std::exchange(m_exchange, Exchange::Sent) == Exchange::Sent) return;
     sendNetData();
-    game().setBlock(true);
+    screens().setBlock(true);
 }
 
 void PvpRank::sendNetData() const {
-    network().sendEvent(NetEvent::BattleData, battleDataMessage(m_battleData, game().getUserData()));
+    network().sendEvent(NetEvent::BattleData, battleDataMessage(m_battleData, playerRecords().getUserData()));
 }
 
 bool PvpRank::receiveNetData(const realtime::Hashtable& message) {
@@ -166,7 +167,7 @@ bool PvpRank::receiveNetData(const realtime::Hashtable& message) {
 
 void PvpRank::endExchange() {
     m_exchange = Exchange::None;
-    game().setBlock(false);
+    screens().setBlock(false);
 }
 
 void PvpRank::startNetBattle() {
@@ -179,7 +180,7 @@ void PvpRank::startNetBattle() {
 }
 
 void PvpRank::netDataCreate() {
-    const int row = drawComputerOpponent(game().getUserData().userRank);
+    const int row = drawComputerOpponent(playerRecords().getUserData().userRank);
     setComputerTeam(m_battleData, row, mostMembers(getPvpMode()));
     m_opponent = computerOpponent(row);
 }
@@ -191,11 +192,11 @@ void PvpRank::startCpuBattle() {
 
 PvPBattle& PvpRank::startBattle(bool againstComputer) {
     endExchange();
-    game().setHeaderEnable(false);
-    game().setFooterEnable(false);
+    screens().setHeaderEnable(false);
+    screens().setFooterEnable(false);
     auto& battle = create<PvPBattle>();
-    game().setBattle(battle);
+    screens().setBattle(battle);
     battle.setName(getMenuName());
-    battle.Setting(getPvpMode(), m_battleData, m_opponent, game().getUserData(), againstComputer);
+    battle.Setting(getPvpMode(), m_battleData, m_opponent, playerRecords().getUserData(), againstComputer);
     return battle;
 }

@@ -1,6 +1,6 @@
 #include "Game/Versus/PvpResult.h"
 
-#include "Game/GameManager.h"
+#include "Game/ScreenStack.h"
 #include "Game/Versus/Ranks.h"
 #include "Game/Versus/Rankup.h"
 #include "System/IncentivePopup.h"
@@ -16,12 +16,12 @@ void PvpResult::Setting(const std::string& info, PvpMode mode, int rankBefore, c
 
 void PvpResult::CoinSetting() {
     if (!isRankUI() || m_rankBefore == m_rankAfter) return Result::CoinSetting();
-    game().openDialog<Rankup>().Setting(m_rankBefore, m_rankAfter, guarded([this] { showRankReward(); }));
+    screens().openDialog<Rankup>().Setting(m_rankBefore, m_rankAfter, guarded([this] { showRankReward(); }));
 }
 
 void PvpResult::showRankReward() {
     playSe(Se::Reward);
-    auto& dialog = game().openDialog<IncentivePopup>();
+    auto& dialog = screens().openDialog<IncentivePopup>();
     dialog.Setting(rankReward(m_rankAfter), Popup::NUM::One, "を入手した！", "ランクアップ報酬確認",
                    sret("%s \n にランクアップした報酬です。", rankName(m_rankAfter)), "閉じる", "",
                    dialog.handlerFor({.action = guarded([this] { Result::CoinSetting(); })}), {});
@@ -49,7 +49,7 @@ void PvpResult::expUpdate() {
 }
 
 void PvpResult::endResult() {
-    game().setHeaderEnable(true);
-    game().setFooterEnable(true);
+    screens().setHeaderEnable(true);
+    screens().setFooterEnable(true);
     close();
 }
