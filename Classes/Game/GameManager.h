@@ -1,5 +1,7 @@
-// The hub that every screen goes through: the current mode, the pages and popups, the player's records, the tutorial
-// and the story starts. Each group below names the source file that holds it.
+// The hub that every screen goes through: the current mode, the frame, what each tutorial step shows and the story
+// starts. The records, the screen stack, the tutorial's progress and the login session are parts of their own, which
+// it holds and forwards to; a file that needs only one part includes that part's header. Each group below names the
+// file that holds it.
 #pragma once
 
 #include <functional>
@@ -97,7 +99,7 @@ public:
     void setWall(bool shown);
     void pointParticle(Vec2 position);
 
-    // The pages and popups: ScreenStack.h. These forward to it.
+    // The pages, popups and bars: ScreenStack.h. These forward to it.
 
     ScreenStack& screens() { return m_screens; }
     void setPopupFooter(Node& page) { m_screens.setPopupFooter(page); }
