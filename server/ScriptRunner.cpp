@@ -1,5 +1,9 @@
 #include "server/ScriptRunner.h"
 
+#include <sys/stat.h>
+
+#include <fmt/core.h>
+
 #include <cstdio>
 
 #include "engine/core/Digest.h"
@@ -71,19 +75,22 @@ std::string ScriptRunner::runOnce(const Script& script, const std::string& param
     // The parameters are part of the hash, so a key alone fetches nobody's answer.
     const std::string requestHash = engine::sha256Hex(idempotencyKey + '\n' + script.name + '\n' + parameters);
 
-    const std::lock_guard lock(m_mutex);
-    Transaction transaction(m_database);
-    std::optional<std::string> answer = storedAnswer(requestHash);
-    if (!answer) {
-        answer = execute(script, params, loginId);
-        if (!idempotencyKey.empty()) storeAnswer(requestHash, loginId, *answer);
+    std::optional<std::string> answer;
+    {
+        const std::lock_guard lock(m_mutex);
+        Transaction transaction(m_database);
+        answer = storedAnswer(requestHash);
+        if (!answer) {
+            answer = execute(script, params, loginId);
+            if (!idempotencyKey.empty()) storeAnswer(requestHash, loginId, *answer);
+        }
+        transaction.commit();
     }
-    transaction.commit();
     return withLoginId(*answer, loginId);
 }
 
 std::string ScriptRunner::execute(const Script& script, const Params& params, const std::string& loginId) {
-    Master master(m_masterFile);
+    Master& master = this->master();
     Accounts accounts(m_database, master);
     engine::JsonWriter answer;
     const Call call{params, master, accounts, answer.beginObject(), loginId, m_debugScripts};
@@ -97,6 +104,29 @@ std::string ScriptRunner::execute(const Script& script, const Params& params, co
 std::optional<std::string> ScriptRunner::storedAnswer(const std::string& requestHash) {
     const auto rows = query(m_database, "SELECT answer FROM answers WHERE request_hash = ?", {requestHash});
     return rows.empty() ? std::nullopt : std::optional(rows[0].text("answer"));
+}
+
+Master& ScriptRunner::master() {
+    // A bake may write the file in place, which the database's version tells, or put a new file in its place.
+    struct stat file {};
+    const std::string identity = ::stat(m_masterFile.c_str(), &file) != 0
+                                     ? ""
+                                     : fmt::format("{}:{}:{}:{}.{}", file.st_dev, file.st_ino, file.st_size,
+                                                   file.st_mtim.tv_sec, file.st_mtim.tv_nsec);
+    if (identity != m_masterIdentity) {
+        m_masterIdentity = identity;
+        m_masterWatch.close();
+        if (!identity.empty()) m_masterWatch.open(m_masterFile, engine::Database::Mode::ReadOnly);
+        m_master.reset();
+    }
+    const auto version = m_masterWatch.isOpen() ? m_masterWatch.run("PRAGMA data_version") : std::nullopt;
+    const std::string dataVersion = version && !version->rows.empty() ? version->rows[0][0] : "";
+    // Without a version to go by, each request reads the file afresh.
+    if (!m_master || dataVersion.empty() || dataVersion != m_masterDataVersion) {
+        m_master = std::make_unique<Master>(m_masterFile);
+        m_masterDataVersion = dataVersion;
+    }
+    return *m_master;
 }
 
 void ScriptRunner::storeAnswer(const std::string& requestHash, const std::string& loginId, const std::string& answer) {

@@ -1,8 +1,10 @@
 // Runs the scripts against the account database: one at a time, each in one transaction, and a request that comes
-// again with the same idempotency key only once.
+// again with the same idempotency key only once. All of them read one master, which is read again once its file
+// changes, so that a new bake counts from the next request on.
 #pragma once
 
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -33,12 +35,19 @@ private:
     std::string execute(const Script& script, const Params& params, const std::string& loginId);
     std::optional<std::string> storedAnswer(const std::string& requestHash);
     void storeAnswer(const std::string& requestHash, const std::string& loginId, const std::string& answer);
+    Master& master();
 
     const std::string m_masterFile;
     const bool m_debugScripts;
     std::map<std::string, Script> m_scripts;
+    /// Held for a script's transaction, and over the master, which reads its tables when first asked.
     std::mutex m_mutex;
     engine::Database m_database;
+    std::unique_ptr<Master> m_master;
+    /// Tells when the master file has been written or replaced since m_master was made.
+    engine::Database m_masterWatch;
+    std::string m_masterIdentity;
+    std::string m_masterDataVersion;
 };
 
 }  // namespace server
