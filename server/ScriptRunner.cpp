@@ -75,13 +75,14 @@ std::string ScriptRunner::runOnce(const Script& script, const std::string& param
     // The parameters are part of the hash, so a key alone fetches nobody's answer.
     const std::string requestHash = engine::sha256Hex(idempotencyKey + '\n' + script.name + '\n' + parameters);
 
+    const std::shared_ptr<Master> master = currentMaster();
     std::optional<std::string> answer;
     {
         const std::lock_guard lock(m_mutex);
         Transaction transaction(m_database);
         answer = storedAnswer(requestHash);
         if (!answer) {
-            answer = execute(script, params, loginId);
+            answer = execute(script, params, loginId, *master);
             if (!idempotencyKey.empty()) storeAnswer(requestHash, loginId, *answer);
         }
         transaction.commit();
@@ -89,8 +90,8 @@ std::string ScriptRunner::runOnce(const Script& script, const std::string& param
     return withLoginId(*answer, loginId);
 }
 
-std::string ScriptRunner::execute(const Script& script, const Params& params, const std::string& loginId) {
-    Master& master = this->master();
+std::string ScriptRunner::execute(const Script& script, const Params& params, const std::string& loginId,
+                                  Master& master) {
     Accounts accounts(m_database, master);
     engine::JsonWriter answer;
     const Call call{params, master, accounts, answer.beginObject(), loginId, m_debugScripts};
@@ -106,7 +107,8 @@ std::optional<std::string> ScriptRunner::storedAnswer(const std::string& request
     return rows.empty() ? std::nullopt : std::optional(rows[0].text("answer"));
 }
 
-Master& ScriptRunner::master() {
+std::shared_ptr<Master> ScriptRunner::currentMaster() {
+    const std::lock_guard lock(m_masterMutex);
     // A bake may write the file in place, which the database's version tells, or put a new file in its place.
     struct stat file {};
     const std::string identity = ::stat(m_masterFile.c_str(), &file) != 0
@@ -123,10 +125,10 @@ Master& ScriptRunner::master() {
     const std::string dataVersion = version && !version->rows.empty() ? version->rows[0][0] : "";
     // Without a version to go by, each request reads the file afresh.
     if (!m_master || dataVersion.empty() || dataVersion != m_masterDataVersion) {
-        m_master = std::make_unique<Master>(m_masterFile);
+        m_master = std::make_shared<Master>(m_masterFile);
         m_masterDataVersion = dataVersion;
     }
-    return *m_master;
+    return m_master;
 }
 
 void ScriptRunner::storeAnswer(const std::string& requestHash, const std::string& loginId, const std::string& answer) {

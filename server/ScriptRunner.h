@@ -32,18 +32,20 @@ public:
 
 private:
     std::string runOnce(const Script& script, const std::string& parameters, const std::string& idempotencyKey);
-    std::string execute(const Script& script, const Params& params, const std::string& loginId);
+    std::string execute(const Script& script, const Params& params, const std::string& loginId, Master& master);
     std::optional<std::string> storedAnswer(const std::string& requestHash);
     void storeAnswer(const std::string& requestHash, const std::string& loginId, const std::string& answer);
-    Master& master();
+    std::shared_ptr<Master> currentMaster();
 
     const std::string m_masterFile;
     const bool m_debugScripts;
     std::map<std::string, Script> m_scripts;
-    /// Held for a script's transaction, and over the master, which reads its tables when first asked.
+    /// Held for a script's transaction, in which alone the master is read: it reads its tables when first asked.
     std::mutex m_mutex;
     engine::Database m_database;
-    std::unique_ptr<Master> m_master;
+
+    std::mutex m_masterMutex;
+    std::shared_ptr<Master> m_master;
     /// Tells when the master file has been written or replaced since m_master was made.
     engine::Database m_masterWatch;
     std::string m_masterIdentity;
