@@ -27,7 +27,18 @@ void Relay::serve(const std::stop_token& stop) {
     while (!stop.stop_requested()) {
         const std::optional<realtime::Endpoint::Event> event = m_endpoint.poll(kPollMilliseconds);
         rooms.advance((std::chrono::steady_clock::now() - started) / std::chrono::milliseconds(1));
-        if (!event || event->kind == Kind::Connected) continue;
+        if (!event) continue;
+        if (event->kind == Kind::Connected) {
+            rooms.connected(event->peer);
+            // The next one would find no place: the connection that has gone longest without a room makes way.
+            if (m_endpoint.peerCount() >= realtime::Endpoint::kMostPeers) {
+                if (const auto idlest = rooms.longestWithoutRoom(event->peer)) {
+                    rooms.disconnected(*idlest);
+                    m_endpoint.disconnect(*idlest);
+                }
+            }
+            continue;
+        }
 
         const std::optional<realtime::Message> message = realtime::decode(event->packet);
         if (event->kind == Kind::Received && message && rooms.receive(event->peer, *message)) continue;
