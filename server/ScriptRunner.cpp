@@ -14,6 +14,10 @@ namespace {
 
 /// A game has one request in flight, so only an account's latest few can come again.
 constexpr int kAnswersKeptPerAccount = 8;
+/// Writing the log back into the database waits for the disk, which the requests that wait for the lock should not:
+/// it is done once no request has come for a moment, and at a busy time only once the log has grown this long.
+constexpr auto kQuietBeforeCheckpoint = std::chrono::seconds(1);
+constexpr int kPagesOfABusyLog = 10'000;
 
 }  // namespace
 
@@ -38,12 +42,14 @@ bool ScriptRunner::open(const std::string& accountFile, std::string& error) {
     const auto mode = m_debugScripts ? engine::Database::Mode::Shared : engine::Database::Mode::Private;
     try {
         if (m_database.open(accountFile, mode)) {
+            query(m_database, "PRAGMA wal_autocheckpoint = " + std::to_string(kPagesOfABusyLog));
             Transaction transaction(m_database);
             Accounts::createTables(m_database);
             query(m_database,
                   "CREATE TABLE IF NOT EXISTS answers (request_hash TEXT UNIQUE, caller TEXT, answer TEXT)");
             query(m_database, "CREATE INDEX IF NOT EXISTS answers_by_caller ON answers (caller)");
             transaction.commit();
+            m_checkpoints = std::jthread([this](const std::stop_token& stop) { checkpointWhenQuiet(stop); });
             return true;
         }
         error = m_database.error();
@@ -86,6 +92,7 @@ std::string ScriptRunner::runOnce(const Script& script, const std::string& param
             if (!idempotencyKey.empty()) storeAnswer(requestHash, loginId, *answer);
         }
         transaction.commit();
+        m_lastCommit = std::chrono::steady_clock::now();
     }
     return withLoginId(*answer, loginId);
 }
@@ -100,6 +107,15 @@ std::string ScriptRunner::execute(const Script& script, const Params& params, co
     writeSections(answer, call.account());
     accounts.save();
     return answer.str();
+}
+
+void ScriptRunner::checkpointWhenQuiet(const std::stop_token& stop) {
+    std::unique_lock lock(m_mutex);
+    while (!m_quiet.wait_for(lock, stop, kQuietBeforeCheckpoint, [] { return false; }) && !stop.stop_requested()) {
+        if (!m_lastCommit || std::chrono::steady_clock::now() - *m_lastCommit < kQuietBeforeCheckpoint) continue;
+        m_database.run("PRAGMA wal_checkpoint(PASSIVE)");
+        m_lastCommit.reset();
+    }
 }
 
 std::optional<std::string> ScriptRunner::storedAnswer(const std::string& requestHash) {
