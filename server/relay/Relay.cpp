@@ -7,7 +7,9 @@
 namespace server {
 namespace {
 constexpr int kPollMilliseconds = 20;
-}
+/// Places kept for newcomers, who would otherwise knock until a place comes free.
+constexpr std::size_t kPlacesKeptFree = 16;
+}  // namespace
 
 std::unique_ptr<Relay> Relay::start(const std::string& host, int port) {
     auto relay = std::make_unique<Relay>();
@@ -30,8 +32,8 @@ void Relay::serve(const std::stop_token& stop) {
         if (!event) continue;
         if (event->kind == Kind::Connected) {
             rooms.connected(event->peer);
-            // The next one would find no place: the connection that has gone longest without a room makes way.
-            if (m_endpoint.peerCount() >= realtime::Endpoint::kMostPeers) {
+            // The connection that has gone longest without a room makes way for those to come.
+            if (m_endpoint.peerCount() > realtime::Endpoint::kMostPeers - kPlacesKeptFree) {
                 if (const auto idlest = rooms.longestWithoutRoom(event->peer)) {
                     rooms.disconnected(*idlest);
                     m_endpoint.disconnect(*idlest);

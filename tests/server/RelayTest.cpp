@@ -247,9 +247,10 @@ TEST_F(RelayTest, AFullRelayMakesWayForANewcomerByDroppingTheLongestIdle) {
     const auto serviceAll = [&] {
         for (Vandal& vandal : idle) vandal.service();
     };
+    // Each is let in, or gives up; either way, none is still knocking when the player comes.
     EXPECT_TRUE(eventually([&] {
         serviceAll();
-        return std::ranges::count_if(idle, [](const Vandal& vandal) { return vandal.connected; }) >= 256;
+        return std::ranges::all_of(idle, [](const Vandal& vandal) { return vandal.connected || vandal.dropped; });
     }));
 
     Player& honest = players.emplace_back();
