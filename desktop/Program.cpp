@@ -55,9 +55,11 @@ bool runProgram(const ProgramOptions& options, ApplicationFactory application, s
                   .pixels = window->plannedSize()};
     // The game sets itself up while the GL driver loads, which takes about as long. It touches no GL, and the
     // main thread takes it over whole once both are done. The first frame then gives the window's real pixels.
+    // The sound starts first: its threads could not start while the loader is busy with the driver.
+    if (!runtime.open(std::move(launch), error)) return false;
     std::string startError;
     bool started = false;
-    std::thread setUp([&] { started = runtime.start(std::move(launch), startError); });
+    std::thread setUp([&] { started = runtime.launch(startError); });
     const bool shown = window->show(kTitle, error);
     setUp.join();
     if (!shown) return false;
