@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/core/Geometry.h"
+#include "engine/render/Renderer.h"
 
 union SDL_Event;
 
@@ -14,7 +15,9 @@ class Window;
 
 class FrameLoop {
 public:
-    FrameLoop(Window& window, Runtime& runtime) : m_window(window), m_runtime(runtime) {}
+    /// `firstFrame` holds what was read ahead for the first frame.
+    FrameLoop(Window& window, Runtime& runtime, engine::Renderer::Pictures firstFrame = {})
+        : m_window(window), m_runtime(runtime), m_firstFrame(std::move(firstFrame)) {}
 
     /// Returns when the window is closed or the game ends itself.
     void run();
@@ -32,6 +35,7 @@ private:
 
     Window& m_window;
     Runtime& m_runtime;
+    engine::Renderer::Pictures m_firstFrame;
     double m_nextFrameTime = 0;
     bool m_pressed = false;
     bool m_closed = false;

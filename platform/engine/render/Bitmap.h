@@ -41,8 +41,12 @@ struct Bitmap {
 /// The size of a PNG or JPEG file, from its header alone. Nothing if it is neither, is cut off or is absurdly large.
 std::optional<PixelSize> readPictureSize(const std::string& path);
 std::optional<Bitmap> readPicture(const std::string& path);
-/// Reads several files at once, on a few threads. An entry stays empty where `readPicture` would give nothing.
-std::vector<std::optional<Bitmap>> readPictures(const std::vector<std::string>& paths);
+/// A screen's new pictures are a handful, and each thread costs a heap of its own.
+constexpr std::size_t kMostPictureReaders = 4;
+/// Reads several files at once, on up to `mostThreads` threads. An entry stays empty where `readPicture` would give
+/// nothing.
+std::vector<std::optional<Bitmap>> readPictures(const std::vector<std::string>& paths,
+                                                std::size_t mostThreads = kMostPictureReaders);
 bool writePng(const Bitmap& bitmap, const std::string& path);
 
 }  // namespace engine

@@ -56,6 +56,17 @@ void visitFromTheFront(const std::vector<Canvas::Batch>& batches, const auto& vi
     }
 }
 
+// Reading the files is most of the first frame of a screen, and the files can be read side by side. Backdrops are
+// taken to be opaque, as nearly all are; what shows through one that is not is read alone, later.
+std::vector<std::shared_ptr<Texture>> picturesInView(const Canvas& canvas) {
+    std::vector<std::shared_ptr<Texture>> wanted;
+    visitFromTheFront(canvas.batches(), [&](const Canvas::Batch& batch) {
+        if (batch.texture) wanted.push_back(batch.texture);
+        return batch.isBackdrop;
+    });
+    return wanted;
+}
+
 }  // namespace
 
 struct Renderer::Context {
@@ -65,7 +76,6 @@ struct Renderer::Context {
     GLuint vertexBuffer = 0;
     GLuint indexBuffer = 0;
 
-    void decodeAhead();
     std::vector<DrawCall> planCalls();
     void prepare(PixelSize frame);
     void submit(const DrawCall& call);
@@ -83,17 +93,6 @@ std::vector<DrawCall> Renderer::Context::planCalls() {
     });
     std::ranges::reverse(calls);
     return calls;
-}
-
-// Reading the files is most of the first frame of a screen, and the files can be read side by side. Backdrops are
-// taken to be opaque, as nearly all are; what shows through one that is not is read alone, later.
-void Renderer::Context::decodeAhead() {
-    std::vector<const Texture*> wanted;
-    visitFromTheFront(canvas.batches(), [&](const Canvas::Batch& batch) {
-        if (batch.texture) wanted.push_back(batch.texture.get());
-        return batch.isBackdrop;
-    });
-    textures.decodeAhead(wanted);
 }
 
 void Renderer::Context::prepare(PixelSize frame) {
@@ -130,7 +129,19 @@ void Renderer::Context::submit(const DrawCall& call) {
     glDrawElements(GL_TRIANGLES, batch.quadCount * 6, GL_UNSIGNED_SHORT, nullptr);
 }
 
-Renderer::Renderer() : m_context(std::make_unique<Context>()) {
+Renderer::Pictures Renderer::readAhead(const Director& director) {
+    if (director.frameSize().isEmpty()) return {};
+    Canvas canvas;
+    canvas.record(director.root(), director.viewport(), director.pixelScale());
+    GpuTextures textures;
+    textures.beginFrame(director.pixelScale());
+    // While the GL driver loads, a new thread would wait for the loader to be done with it.
+    textures.decodeAhead(picturesInView(canvas), 1);
+    return textures.takePictures();
+}
+
+Renderer::Renderer(Pictures firstFrame) : m_context(std::make_unique<Context>()) {
+    m_context->textures.adopt(std::move(firstFrame));
     glGenBuffers(1, &m_context->vertexBuffer);
     glGenBuffers(1, &m_context->indexBuffer);
     const std::vector<GLushort> indices = quadIndices();
@@ -150,7 +161,7 @@ void Renderer::render(const Director& director) {
     Context& context = *m_context;
     context.canvas.record(director.root(), director.viewport(), director.pixelScale());
     context.textures.beginFrame(director.pixelScale());
-    context.decodeAhead();
+    context.textures.decodeAhead(picturesInView(context.canvas));
     const std::vector<DrawCall> calls = context.planCalls();
     context.prepare(m_frame);
     m_stats = {};
