@@ -28,7 +28,8 @@ void GpuTextures::beginFrame(float pixelScale) {
     if (std::exchange(m_dense, dense) != dense) clear();
 }
 
-void GpuTextures::decodeAhead(const std::vector<std::shared_ptr<Texture>>& textures, std::size_t mostThreads) {
+void GpuTextures::decodeAhead(const std::vector<std::shared_ptr<Texture>>& textures, std::size_t mostThreads,
+                              const std::function<void()>& meanwhile) {
     std::vector<std::shared_ptr<Texture>> files;
     std::vector<std::string> paths;
     for (const std::shared_ptr<Texture>& texture : textures) {
@@ -39,9 +40,12 @@ void GpuTextures::decodeAhead(const std::vector<std::shared_ptr<Texture>>& textu
         files.push_back(texture);
         paths.push_back(texture->source(m_dense));
     }
-    if (files.empty()) return;
+    if (files.empty()) {
+        if (meanwhile) meanwhile();
+        return;
+    }
     // A file that cannot be read is left to `use`, which says so.
-    std::vector<std::optional<Bitmap>> bitmaps = readPictures(paths, mostThreads);
+    std::vector<std::optional<Bitmap>> bitmaps = readPictures(paths, mostThreads, meanwhile);
     for (std::size_t i = 0; i < files.size(); ++i) {
         if (bitmaps[i]) m_decoded.insert_or_assign(files[i], std::move(*bitmaps[i]));
     }

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -35,9 +36,9 @@ public:
     /// `pixelScale` decides between the plain files and their "@2x" siblings.
     void beginFrame(float pixelScale);
     /// Reads at once, on up to `mostThreads` threads, those of these files that are neither resident nor read yet, for
-    /// `use` in this frame. Like `takePictures` and `adopt`, it touches no GL.
+    /// `use` in this frame, while this thread does `meanwhile`. Like `takePictures` and `adopt`, it touches no GL.
     void decodeAhead(const std::vector<std::shared_ptr<Texture>>& textures,
-                     std::size_t mostThreads = kMostPictureReaders);
+                     std::size_t mostThreads = kMostPictureReaders, const std::function<void()>& meanwhile = {});
     /// What `decodeAhead` read and `use` has not uploaded yet.
     Pictures takePictures();
     /// Before the first frame: uploads these in it, where it draws them at their density.

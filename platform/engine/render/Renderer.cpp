@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <iterator>
 #include <ranges>
 
 #include "engine/render/Canvas.h"
@@ -56,15 +58,22 @@ void visitFromTheFront(const std::vector<Canvas::Batch>& batches, const auto& vi
     }
 }
 
-// Reading the files is most of the first frame of a screen, and the files can be read side by side. Backdrops are
-// taken to be opaque, as nearly all are; what shows through one that is not is read alone, later.
-std::vector<std::shared_ptr<Texture>> picturesInView(const Canvas& canvas) {
-    std::vector<std::shared_ptr<Texture>> wanted;
+/// What a frame is about to draw, taking backdrops to be opaque, as nearly all are.
+std::vector<const Canvas::Batch*> batchesInView(const Canvas& canvas) {
+    std::vector<const Canvas::Batch*> batches;
     visitFromTheFront(canvas.batches(), [&](const Canvas::Batch& batch) {
-        if (batch.texture) wanted.push_back(batch.texture);
+        batches.push_back(&batch);
         return batch.isBackdrop;
     });
-    return wanted;
+    return batches;
+}
+
+std::vector<std::shared_ptr<Texture>> picturesOf(const std::vector<const Canvas::Batch*>& batches) {
+    std::vector<std::shared_ptr<Texture>> pictures;
+    for (const Canvas::Batch* batch : batches) {
+        if (batch->texture) pictures.push_back(batch->texture);
+    }
+    return pictures;
 }
 
 }  // namespace
@@ -76,6 +85,7 @@ struct Renderer::Context {
     GLuint vertexBuffer = 0;
     GLuint indexBuffer = 0;
 
+    void readAhead();
     std::vector<DrawCall> planCalls();
     void prepare(PixelSize frame);
     void submit(const DrawCall& call);
@@ -93,6 +103,24 @@ std::vector<DrawCall> Renderer::Context::planCalls() {
     });
     std::ranges::reverse(calls);
     return calls;
+}
+
+// Reading the files is most of the first frame of a screen, and the files can be read side by side, while the new
+// programs compile. What shows through a backdrop that is not opaque is read alone, later.
+void Renderer::Context::readAhead() {
+    const std::vector<const Canvas::Batch*> inView = batchesInView(canvas);
+    std::vector<const Canvas::Batch*> newPrograms;
+    std::ranges::copy_if(inView, std::back_inserter(newPrograms), [&](const Canvas::Batch* batch) {
+        return programs.isNew(batch->shader.get(), batch->texture != nullptr);
+    });
+    std::function<void()> compile;
+    if (!newPrograms.empty()) {
+        compile = [&] {
+            for (const Canvas::Batch* batch : newPrograms)
+                programs.prepare(batch->shader.get(), batch->texture != nullptr);
+        };
+    }
+    textures.decodeAhead(picturesOf(inView), kMostPictureReaders, compile);
 }
 
 void Renderer::Context::prepare(PixelSize frame) {
@@ -136,7 +164,7 @@ Renderer::Pictures Renderer::readAhead(const Director& director) {
     GpuTextures textures;
     textures.beginFrame(director.pixelScale());
     // While the GL driver loads, a new thread would wait for the loader to be done with it.
-    textures.decodeAhead(picturesInView(canvas), 1);
+    textures.decodeAhead(picturesOf(batchesInView(canvas)), 1);
     return textures.takePictures();
 }
 
@@ -161,7 +189,7 @@ void Renderer::render(const Director& director) {
     Context& context = *m_context;
     context.canvas.record(director.root(), director.viewport(), director.pixelScale());
     context.textures.beginFrame(director.pixelScale());
-    context.textures.decodeAhead(picturesInView(context.canvas));
+    context.readAhead();
     const std::vector<DrawCall> calls = context.planCalls();
     context.prepare(m_frame);
     m_stats = {};
