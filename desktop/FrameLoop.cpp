@@ -134,14 +134,18 @@ void FrameLoop::handleKey(const SDL_Event& event) {
     }
 }
 
-// Text input is on only while an edit box has the keyboard, and the input method's candidates appear beside the box.
+// Text input is on only while an edit box has the keyboard, and the input method's candidates appear beside the box's
+// field. Stopping it makes the input method let go of what the last box was composing, so a new box starts afresh.
 void FrameLoop::followFocus() {
     const Director& director = Director::instance();
-    const engine::EditBox* box = director.focus();
-    if ((box != nullptr) == (SDL_IsTextInputActive() == SDL_TRUE)) return;
-    if (!box) return SDL_StopTextInput();
+    engine::EditBox* box = director.focus();
+    const bool active = SDL_IsTextInputActive() == SDL_TRUE;
+    if (box == m_textInputBox.get() && (box != nullptr) == active) return;
+    if (active) SDL_StopTextInput();
+    m_textInputBox = box;
+    if (!box) return;
 
-    const engine::Rect bounds = box->worldBounds();
+    const engine::Rect bounds = box->fieldBounds();
     const float scale = director.pixelScale();
     const engine::Vec2 corner = director.viewport().origin() + engine::Vec2(bounds.x, bounds.top()) * scale;
     const auto inUnits = [this](float pixels) { return static_cast<int>(pixels / pixelsPerUnit()); };

@@ -4,9 +4,14 @@
 #include <cstdint>
 
 #include "engine/core/Geometry.h"
+#include "engine/core/Object.h"
 #include "engine/render/Renderer.h"
 
 union SDL_Event;
+
+namespace engine {
+class EditBox;
+}
 
 namespace desktop {
 
@@ -38,6 +43,7 @@ private:
     engine::Renderer::Pictures m_firstFrame;
     double m_nextFrameTime = 0;
     bool m_pressed = false;
+    engine::Weak<engine::EditBox> m_textInputBox;
     bool m_closed = false;
 };
 

@@ -1,5 +1,5 @@
-// The master data as one request sees it: the same file that the players download, each table read when first asked
-// for. A new bake therefore counts from the next request on, with no restart.
+// The master data that the scripts read: the same file that the players download, each table read when first asked
+// for. The server keeps one and reads the file again when it changes, so a new bake counts with no restart.
 #pragma once
 
 #include <map>

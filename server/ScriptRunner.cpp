@@ -1,5 +1,9 @@
 #include "server/ScriptRunner.h"
 
+#include <sys/stat.h>
+
+#include <fmt/core.h>
+
 #include <cstdio>
 
 #include "engine/core/Digest.h"
@@ -10,6 +14,10 @@ namespace {
 
 /// A game has one request in flight, so only an account's latest few can come again.
 constexpr int kAnswersKeptPerAccount = 8;
+/// Writing the log back into the database waits for the disk, which the requests that wait for the lock should not:
+/// it is done once no request has come for a moment, and at a busy time only once the log has grown this long.
+constexpr auto kQuietBeforeCheckpoint = std::chrono::seconds(1);
+constexpr int kPagesOfABusyLog = 10'000;
 
 }  // namespace
 
@@ -19,8 +27,8 @@ Reply Reply::refusal(const Refusal& refusal) {
             engine::JsonWriter().beginObject().member("status", status).member("message", refusal.message).str()};
 }
 
-ScriptRunner::ScriptRunner(std::string masterFile, bool withDebugScripts)
-    : m_masterFile(std::move(masterFile)), m_debugScripts(withDebugScripts) {
+ScriptRunner::ScriptRunner(std::string masterFile, bool withDebugScripts, StartingAmounts starting)
+    : m_masterFile(std::move(masterFile)), m_debugScripts(withDebugScripts), m_starting(starting) {
     std::vector areas{accountScripts(), stageScripts(),   collectionScripts(), gachaScripts(),
                       goodsScripts(),   profileScripts(), trainingScripts(),   versusScripts()};
     if (withDebugScripts) areas.push_back(debugScripts());
@@ -34,12 +42,14 @@ bool ScriptRunner::open(const std::string& accountFile, std::string& error) {
     const auto mode = m_debugScripts ? engine::Database::Mode::Shared : engine::Database::Mode::Private;
     try {
         if (m_database.open(accountFile, mode)) {
+            query(m_database, "PRAGMA wal_autocheckpoint = " + std::to_string(kPagesOfABusyLog));
             Transaction transaction(m_database);
             Accounts::createTables(m_database);
             query(m_database,
                   "CREATE TABLE IF NOT EXISTS answers (request_hash TEXT UNIQUE, caller TEXT, answer TEXT)");
             query(m_database, "CREATE INDEX IF NOT EXISTS answers_by_caller ON answers (caller)");
             transaction.commit();
+            m_checkpoints = std::jthread([this](const std::stop_token& stop) { checkpointWhenQuiet(stop); });
             return true;
         }
         error = m_database.error();
@@ -71,22 +81,27 @@ std::string ScriptRunner::runOnce(const Script& script, const std::string& param
     // The parameters are part of the hash, so a key alone fetches nobody's answer.
     const std::string requestHash = engine::sha256Hex(idempotencyKey + '\n' + script.name + '\n' + parameters);
 
-    const std::lock_guard lock(m_mutex);
-    Transaction transaction(m_database);
-    std::optional<std::string> answer = storedAnswer(requestHash);
-    if (!answer) {
-        answer = execute(script, params, loginId);
-        if (!idempotencyKey.empty()) storeAnswer(requestHash, loginId, *answer);
+    const std::shared_ptr<Master> master = currentMaster();
+    std::optional<std::string> answer;
+    {
+        const std::lock_guard lock(m_mutex);
+        Transaction transaction(m_database);
+        answer = storedAnswer(requestHash);
+        if (!answer) {
+            answer = execute(script, params, loginId, *master);
+            if (!idempotencyKey.empty()) storeAnswer(requestHash, loginId, *answer);
+        }
+        transaction.commit();
+        m_lastCommit = std::chrono::steady_clock::now();
     }
-    transaction.commit();
     return withLoginId(*answer, loginId);
 }
 
-std::string ScriptRunner::execute(const Script& script, const Params& params, const std::string& loginId) {
-    Master master(m_masterFile);
+std::string ScriptRunner::execute(const Script& script, const Params& params, const std::string& loginId,
+                                  Master& master) {
     Accounts accounts(m_database, master);
     engine::JsonWriter answer;
-    const Call call{params, master, accounts, answer.beginObject(), loginId, m_debugScripts};
+    const Call call{params, master, accounts, answer.beginObject(), loginId, m_debugScripts, m_starting};
     script.run(call);
     // This also refuses an unknown caller for a script that never asked for the account.
     writeSections(answer, call.account());
@@ -94,9 +109,42 @@ std::string ScriptRunner::execute(const Script& script, const Params& params, co
     return answer.str();
 }
 
+void ScriptRunner::checkpointWhenQuiet(const std::stop_token& stop) {
+    std::unique_lock lock(m_mutex);
+    while (!m_quiet.wait_for(lock, stop, kQuietBeforeCheckpoint, [] { return false; }) && !stop.stop_requested()) {
+        if (!m_lastCommit || std::chrono::steady_clock::now() - *m_lastCommit < kQuietBeforeCheckpoint) continue;
+        m_database.run("PRAGMA wal_checkpoint(PASSIVE)");
+        m_lastCommit.reset();
+    }
+}
+
 std::optional<std::string> ScriptRunner::storedAnswer(const std::string& requestHash) {
     const auto rows = query(m_database, "SELECT answer FROM answers WHERE request_hash = ?", {requestHash});
     return rows.empty() ? std::nullopt : std::optional(rows[0].text("answer"));
+}
+
+std::shared_ptr<Master> ScriptRunner::currentMaster() {
+    const std::lock_guard lock(m_masterMutex);
+    // A bake may write the file in place, which the database's version tells, or put a new file in its place.
+    struct stat file {};
+    const std::string identity = ::stat(m_masterFile.c_str(), &file) != 0
+                                     ? ""
+                                     : fmt::format("{}:{}:{}:{}.{}", file.st_dev, file.st_ino, file.st_size,
+                                                   file.st_mtim.tv_sec, file.st_mtim.tv_nsec);
+    if (identity != m_masterIdentity) {
+        m_masterIdentity = identity;
+        m_masterWatch.close();
+        if (!identity.empty()) m_masterWatch.open(m_masterFile, engine::Database::Mode::ReadOnly);
+        m_master.reset();
+    }
+    const auto version = m_masterWatch.isOpen() ? m_masterWatch.run("PRAGMA data_version") : std::nullopt;
+    const std::string dataVersion = version && !version->rows.empty() ? version->rows[0][0] : "";
+    // Without a version to go by, each request reads the file afresh.
+    if (!m_master || dataVersion.empty() || dataVersion != m_masterDataVersion) {
+        m_master = std::make_shared<Master>(m_masterFile);
+        m_masterDataVersion = dataVersion;
+    }
+    return m_master;
 }
 
 void ScriptRunner::storeAnswer(const std::string& requestHash, const std::string& loginId, const std::string& answer) {

@@ -19,7 +19,8 @@ struct Server::State {
             error = "cannot create the data folder \"" + options.dataDir + "\"";
             return false;
         }
-        scripts = std::make_unique<ScriptRunner>(options.assetsDir + "/download/master.db", options.debugScripts);
+        scripts = std::make_unique<ScriptRunner>(options.assetsDir + "/download/master.db", options.debugScripts,
+                                                 options.starting);
         if (!scripts->open(options.dataDir + "/accounts.db", error)) return false;
 
         // The relay needs the web server's port number for UDP, where a freely picked one may be taken.

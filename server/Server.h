@@ -7,6 +7,14 @@
 
 namespace server {
 
+/// What a new account opens with, whatever its sign-up asks for.
+struct StartingAmounts {
+    int coins = 0;
+    int paidStones = 0;
+    int freeStones = 300;
+    int energy = 15;
+};
+
 struct Options {
     /// Where the accounts are kept; created if need be.
     std::string dataDir;
@@ -19,6 +27,7 @@ struct Options {
     std::string certFile;
     std::string keyFile;
     bool debugScripts = false;
+    StartingAmounts starting;
 };
 
 class Server {

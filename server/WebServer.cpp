@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include "engine/files/Disk.h"
+#include "server/HttpServer.h"
 #include "server/ScriptRunner.h"
 
 namespace server {
@@ -13,8 +14,14 @@ using httplib::Request;
 using httplib::Response;
 
 constexpr std::size_t kMaxRequestBytes = 64 << 10;
-/// A connection keeps its thread while it is open, and one download opens four.
+/// Over plain HTTP, a request holds its thread while it is answered. Over HTTPS, a connection holds one while it is
+/// open, and one download opens four.
 constexpr std::size_t kThreads = 16;
+/// An honest game sends its whole request at once; a slow link still sends the largest within this.
+constexpr auto kRequestDeadline = std::chrono::seconds(5);
+/// Over plain HTTP an idle connection holds no thread, so it may stay for a while.
+constexpr time_t kIdleSeconds = 30;
+constexpr std::size_t kMostConnections = 1000;
 constexpr std::string_view kScripts = "/scripts/";
 constexpr std::string_view kAssets = "/assets/";
 constexpr const char* kHtml = "text/html; charset=utf-8";
@@ -79,17 +86,23 @@ bool answerUnlessScript(const std::string& assetsDir, const Request& request, Re
 }
 
 std::unique_ptr<httplib::Server> makeServer(const Options& options) {
-    if (options.certFile.empty() && options.keyFile.empty()) return std::make_unique<httplib::Server>();
-    return std::make_unique<httplib::SSLServer>(options.certFile.c_str(), options.keyFile.c_str());
+    if (options.certFile.empty() && options.keyFile.empty()) {
+        auto http = std::make_unique<HttpServer>(
+            HttpServer::Limits{kThreads, kMaxRequestBytes, kRequestDeadline, kMostConnections});
+        http->set_keep_alive_timeout(kIdleSeconds);
+        return http;
+    }
+    auto https = std::make_unique<httplib::SSLServer>(options.certFile.c_str(), options.keyFile.c_str());
+    https->new_task_queue = [] { return std::make_unique<httplib::ThreadPool>(kThreads).release(); };
+    https->set_keep_alive_timeout(2);
+    return https;
 }
 
 }  // namespace
 
 WebServer::WebServer(const Options& options, ScriptRunner& scripts) : m_options(options), m_http(makeServer(options)) {
-    m_http->new_task_queue = [] { return std::make_unique<httplib::ThreadPool>(kThreads).release(); };
     m_http->set_tcp_nodelay(true);
     m_http->set_keep_alive_max_count(100'000);
-    m_http->set_keep_alive_timeout(2);
     m_http->set_payload_max_length(kMaxRequestBytes);
     // In place of the library's SO_REUSEPORT, with which a second server would silently share the port.
     m_http->set_socket_options([this](int socket) {

@@ -1,4 +1,6 @@
 // The developer's menu. Its entries go to debugEditMenu, which this build leaves empty.
+#include <ranges>
+
 #include "Game/MainScene.h"
 #include "Game/Request.h"
 #include "System/AlertViewManager.h"
@@ -81,7 +83,7 @@ void debugEventClear(int eventId) {
         for (int id = 0; id < masterCount("traning_event"); ++id) debugEventClear(id);
         return;
     }
-    for (const auto& [objectId, chara] : game().getCharaMap()) {
+    for (UserCharaData chara : game().getCharaMap() | std::views::values) {
         chara.setEventFailed(eventId);
         chara.setEventHistory(eventId, false);
         chara.setEventClearHistory(eventId, false);
@@ -89,7 +91,7 @@ void debugEventClear(int eventId) {
 }
 
 void debugCharaParam() {
-    for (const auto& [objectId, chara] : game().getCharaMap()) {
+    for (UserCharaData chara : game().getCharaMap() | std::views::values) {
         for (int index = 0; index < UserCharaData::kParamCount; ++index) chara.setParam(index, kFullParameter);
     }
 }

@@ -13,6 +13,7 @@
 #include "System/HostBridges.h"
 #include "System/News.h"
 #include "System/UserDefaultCache.h"
+#include "System/WorldPosition.h"
 #include "anim/Packs.h"
 #include "engine/render/Picture.h"
 #include "engine/scene/Director.h"
@@ -33,9 +34,11 @@ void askToQuit() {
 
 GameManager::GameManager() {
     s_instance = this;
+    ScreenHost::setInstance(this);
 }
 
 GameManager::~GameManager() {
+    ScreenHost::setInstance(nullptr);
     s_instance = nullptr;
 }
 
@@ -91,7 +94,9 @@ void GameManager::update() {
     m_frameCounter = (m_frameCounter + 1) % kFrameCycle;
     if (m_loggedIn) energy_update();
     if (Node& overlay = tutorialOverlay(); overlay.isVisible()) {
-        overlay.at("tutorial_button").setVisible(hasTutorialReplay());
+        Node& button = overlay.at("tutorial_button");
+        button.setVisible(hasTutorialReplay());
+        if (button.isVisible()) placeTutorialButton(overlay, button);
     }
     AudioManager::getInstance()->update();
     menuUpdate();
@@ -100,6 +105,14 @@ void GameManager::update() {
 void GameManager::showTopPageOnly() {
     const auto& pages = m_pages->children();
     for (const Ref<Node>& page : pages) page->setVisible(page == pages.back());
+}
+
+// The replay button stands at the top page's own spot for it, if the page marks one, and else at the overlay's.
+void GameManager::placeTutorialButton(Node& overlay, Node& button) const {
+    constexpr const char* kSpot = "tutorial_replay";
+    const auto& pages = m_pages->children();
+    const Node* spot = pages.empty() ? nullptr : pages.back()->findBeneath(kSpot);
+    button.setPosition(spot ? overlay.fromWorld(worldPosition(*spot)) : overlay.at(kSpot).position());
 }
 
 void GameManager::handleBackKey() {

@@ -16,6 +16,7 @@
 #include "Game/Records/UserPresentData.h"
 #include "Game/Records/UserStageData.h"
 #include "System/EngineNames.h"
+#include "System/ScreenHost.h"
 
 class News;
 
@@ -50,7 +51,7 @@ enum TutorialStep : int {
 /// Gets the value of the last choice taken in the story, or 0. It may be empty.
 using StoryEnd = std::function<void(int choice)>;
 
-class GameManager {
+class GameManager : public ScreenHost {
 public:
     using CharaMap = std::map<std::string, UserCharaData>;
     using GoodsMap = std::map<std::string, UserGoodsData>;
@@ -86,7 +87,7 @@ public:
     void pause();
     void resume();
     /// Freezes the game from the next frame on, and thaws it.
-    void stop() { m_stopRequested = true; }
+    void stop() override { m_stopRequested = true; }
     void restart();
 
     /// Double speed for sprite animations and their sounds.
@@ -120,8 +121,9 @@ public:
 
     /// Stacks a page between header and footer. Only the top page is shown, and its name is the header's title.
     void setPopupFooter(Node& page);
-    void setPopup(Node& popup, bool fade, bool gray);
-    /// These three create a screen, show it and return it: `game().openPage<Profile>("プロフィール").Setting()`.
+    void setPopup(Node& popup, bool fade, bool gray) override;
+    /// Like openDialog and openFading, it creates a screen, shows it and returns it:
+    /// `game().openPage<Profile>("プロフィール").Setting()`.
     template <class Page>
     Page& openPage(std::string name) {
         Page& page = create<Page>();
@@ -129,26 +131,11 @@ public:
         setPopupFooter(page);
         return page;
     }
-    /// Bounces in over a grey backing.
-    template <class Dialog>
-    Dialog& openDialog() {
-        Dialog& dialog = create<Dialog>();
-        setPopup(dialog, false, true);
-        return dialog;
-    }
-    /// Fades in over a grey backing.
-    template <class Overlay>
-    Overlay& openFading(std::string name = {}) {
-        Overlay& overlay = create<Overlay>();
-        overlay.setName(std::move(name));
-        setPopup(overlay, true, true);
-        return overlay;
-    }
     /// A battle hides everything else until it is removed.
     void setBattle(Node& battle);
     void removeBattleNode(Node& battle);
-    /// Takes the node out of the scene at once and frees it in the next update.
-    void removeNode(Node& node);
+    void removeNode(Node& node) override;
+    void addLoadingFigure(Node& parent, const std::string& name, int masterId) override;
     /// Removes every popup.
     void uiReset();
     bool isNoPopup() const { return m_popups->children().empty(); }
@@ -199,8 +186,13 @@ public:
     FriendList& getFriendAgreeList() { return m_friendRequestsReceived; }
     FriendList& getFriendAgreeWaitList() { return m_friendRequestsSent; }
     FriendList& getFriendBlockList() { return m_blockedPlayers; }
-    /// The loss reaches the server with the next reported win.
-    void movePvpLoseCount() { ++m_user.userRankLoseCount; }
+    /// A rank battle counts as lost from its start until it is won: the loss is kept on the device, added to what
+    /// the server reports, and reaches the server with the next reported win.
+    void movePvpLoseCount();
+    /// The battle that was counted as lost has been won.
+    void takeBackPvpLose();
+    /// The server has confirmed a win that reported every loss kept on the device.
+    void clearUnreportedPvpLoses();
 
     // Login: GameManagerLogin.cpp
 
@@ -281,6 +273,7 @@ private:
     void handleBackKey();
     void stopCheck();
     void showTopPageOnly();
+    void placeTutorialButton(Node& overlay, Node& button) const;
     void menuUpdate();
     void wireFooter();
     void modeChangeMain();

@@ -38,7 +38,13 @@ void GameManager::login() {
 
     // The seasons are master data, so the text can only be written once the asset check has loaded them.
     DBManager::getInstance()->pushAfterAssetCheck(
-        "login.js", [this] { return loginText(getPvpChange()); },
+        "login.js",
+        [this] {
+            // The server starts the new season's record at nothing, the losses not yet reported included.
+            const bool seasonChanged = getPvpChange();
+            if (seasonChanged) clearUnreportedPvpLoses();
+            return loginText(seasonChanged);
+        },
         [this](const std::string& answer) {
             dataSync(answer);
             loginStart();

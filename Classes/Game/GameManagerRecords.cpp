@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <climits>
 
 #include "Game/GameManager.h"
 #include "System/Log.h"
@@ -10,10 +11,24 @@
 
 namespace {
 
-/// These leave the field alone, and answer false, when the member is absent or of another type.
-bool read(const Json& member, int& field) {
-    field = member.asInt(field);
-    return member.isInt();
+constexpr const char* kUnreportedPvpLoses = "pvp_lose_unreported";
+
+int unreportedPvpLoses() {
+    return localStore().getIntegerForKey(kUnreportedPvpLoses, 0);
+}
+
+/// The server's own limits. A number beyond them comes from a damaged answer, and would overflow what is worked out
+/// from it.
+constexpr int kMostBalance = 999'999'999;
+constexpr int kMostLevel = 255;
+constexpr int kNoPresent = -1;
+
+/// These leave the field alone, and answer false, when the member is absent, of another type or out of its range.
+bool read(const Json& member, int& field, int min, int max) {
+    const std::optional<int> number = member.toInt();
+    if (!number || *number < min || *number > max) return false;
+    field = *number;
+    return true;
 }
 
 bool read(const Json& member, std::string& field) {
@@ -35,39 +50,46 @@ void mergeUser(const Json& json, UserData& user) {
     if (read(json["userName"], user.loginId)) localStore().setStringForKey("save_user_id", user.loginId);
     read(json["objectId"], user.objectId);
     read(json["userOS"], user.userOS);
-    read(json["userLevel"], user.userLevel);
-    read(json["userPoint"], user.userPoint);
-    read(json["userFreePoint"], user.userFreePoint);
-    read(json["userCoin"], user.userCoin);
-    read(json["userExp"], user.userExp);
-    read(json["userEnergy"], user.userEnergy);
-    read(json["userEnergyTime"], user.userEnergyTime);
+    read(json["userLevel"], user.userLevel, 1, kMostLevel);
+    read(json["userPoint"], user.userPoint, 0, kMostBalance);
+    read(json["userFreePoint"], user.userFreePoint, 0, kMostBalance);
+    read(json["userCoin"], user.userCoin, 0, kMostBalance);
+    read(json["userExp"], user.userExp, 0, kMostBalance);
+    read(json["userEnergy"], user.userEnergy, 0, kMostBalance);
+    read(json["userEnergyTime"], user.userEnergyTime, 0, INT_MAX);
     read(json["userFreeName"], user.userFreeName);
-    read(json["userRank"], user.userRank);
-    read(json["userRankWinCount"], user.userRankWinCount);
-    read(json["userRankLoseCount"], user.userRankLoseCount);
+    read(json["userRank"], user.userRank, 0, INT_MAX);
+    read(json["userRankWinCount"], user.userRankWinCount, 0, kMostBalance);
+    if (read(json["userRankLoseCount"], user.userRankLoseCount, 0, kMostBalance)) {
+        user.userRankLoseCount += unreportedPvpLoses();
+    }
     read(json["userComment"], user.userComment);
-    read(json["userPresentId"], user.userPresentId);
+    read(json["userPresentId"], user.userPresentId, kNoPresent, INT_MAX);
 }
 
 UserStageData readStage(const Json& json) {
-    return {json["objectId"].asString(), json["stage"].asInt(), json["spot"].asInt(), json["enemy"].asInt()};
+    UserStageData stage;
+    read(json["objectId"], stage.objectId);
+    read(json["stage"], stage.stage, 0, INT_MAX);
+    read(json["spot"], stage.spot, 0, INT_MAX);
+    read(json["enemy"], stage.enemy, 0, INT_MAX);
+    return stage;
 }
 
 UserGoodsData readGoods(const Json& json) {
     UserGoodsData goods;
     read(json["objectId"], goods.objectId);
-    read(json["ct"], goods.createTime);
-    if (read(json["mid"], goods.masterId)) enableGoodsHistory(goods.masterId);
+    read(json["ct"], goods.createTime, 0, INT_MAX);
+    if (read(json["mid"], goods.masterId, 0, INT_MAX)) enableGoodsHistory(goods.masterId);
     return goods;
 }
 
 UserCharaData readChara(const Json& json) {
     UserCharaData chara;
     read(json["objectId"], chara.objectId);
-    read(json["lv"], chara.level);
-    read(json["ct"], chara.createTime);
-    if (read(json["mid"], chara.masterId)) enableCharaHistory(chara.masterId);
+    read(json["lv"], chara.level, 1, kMostLevel);
+    read(json["ct"], chara.createTime, 0, INT_MAX);
+    if (read(json["mid"], chara.masterId, 0, INT_MAX)) enableCharaHistory(chara.masterId);
     chara.cardIds = numbersOf(json["card"]);
     readLevels(json["tlv"], chara.abilityLevels);
     readLevels(json["tr_lv"], chara.traningLevels);
@@ -114,6 +136,23 @@ bool GameManager::dataSync(const Json& answer) {
     return true;
 }
 
+void GameManager::movePvpLoseCount() {
+    localStore().setIntegerForKey(kUnreportedPvpLoses, unreportedPvpLoses() + 1);
+    ++m_user.userRankLoseCount;
+}
+
+void GameManager::takeBackPvpLose() {
+    if (unreportedPvpLoses() == 0) return;
+    localStore().setIntegerForKey(kUnreportedPvpLoses, unreportedPvpLoses() - 1);
+    --m_user.userRankLoseCount;
+}
+
+void GameManager::clearUnreportedPvpLoses() {
+    // The answer that confirmed them has been merged already, with these added once more.
+    m_user.userRankLoseCount -= unreportedPvpLoses();
+    localStore().setIntegerForKey(kUnreportedPvpLoses, 0);
+}
+
 void GameManager::mergeFriends(const Json& friends) {
     if (!friends.isArray()) return;
     m_friends = m_friendRequestsReceived = m_friendRequestsSent = m_blockedPlayers = {};
@@ -123,8 +162,10 @@ void GameManager::mergeFriends(const Json& friends) {
                            : json["enable"].asInt()  ? m_friends
                            : json["receive"].asInt() ? m_friendRequestsReceived
                                                      : m_friendRequestsSent;
-        list.push_back({json["user_friend_obj_id"].asString(), json["name"].asString(), json["comment"].asString(),
-                        json["rank"].asInt()});
+        int rank = 0;
+        read(json["rank"], rank, 0, INT_MAX);
+        list.push_back(
+            {json["user_friend_obj_id"].asString(), json["name"].asString(), json["comment"].asString(), rank});
     }
 }
 

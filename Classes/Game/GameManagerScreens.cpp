@@ -1,3 +1,4 @@
+#include "Game/Actors/LoadChara.h"
 #include "Game/Collection/CharaStrengthSelect.h"
 #include "Game/Collection/Ota.h"
 #include "Game/Gacha/GachaTop.h"
@@ -141,6 +142,10 @@ void GameManager::setBackdropVisible(bool visible) {
 void GameManager::removeNode(Node& node) {
     m_pendingRemoval.emplace_back(node);
     node.removeFromParent();
+}
+
+void GameManager::addLoadingFigure(Node& parent, const std::string& name, int masterId) {
+    parent.add(create<LoadChara>(), name).Setting(masterId, false, 0);
 }
 
 void GameManager::uiReset() {

@@ -1,6 +1,7 @@
 #include "Game/LoginBonus.h"
 
 #include "Game/GameManager.h"
+#include "Game/Records/Reward.h"
 #include "Game/Request.h"
 #include "System/IncentivePopup.h"
 #include "System/Log.h"

@@ -1,8 +1,8 @@
 #include "Game/MainScene.h"
 
+#include "Game/Versus/NetworkLogic.h"
 #include "System/DBManager.h"
 #include "System/Log.h"
-#include "System/Network/NetworkLogic.h"
 #include "System/WideLayout.h"
 #include "engine/layout/Layout.h"
 #include "engine/scene/Director.h"

@@ -1,11 +1,11 @@
 #include "System/DBManager.h"
 
-#include "Game/Actors/LoadChara.h"
 #include "System/DBData.h"
 #include "System/Easing.h"
 #include "System/Log.h"
 #include "System/PopIn.h"
 #include "System/Popup.h"
+#include "System/ScreenHost.h"
 #include "engine/core/Json.h"
 #include "engine/files/AssetUpdater.h"
 #include "engine/ui/LoadingBar.h"
@@ -46,7 +46,7 @@ DBManager::~DBManager() {
 
 void DBManager::Setting() {
     loadMenu("Loading.csb");
-    at("pos").add(create<LoadChara>(), "player").Setting(0, false, 0);
+    screenHost().addLoadingFigure(at("pos"), "player", 0);
     onTap(at<Button>("cancel_button"), Se::Button, [this] { m_cancelRequested = true; });
     add(create<Node>(), "popup").setPosition(kPopupPosition);
     update(0);

@@ -105,6 +105,7 @@ private:
     AssetState m_asset = AssetState::Idle;
     std::unique_ptr<engine::AssetUpdater> m_updater;
     std::function<void()> m_onAssetsReady;
+    /// Failed rounds of downloads, counted over the run's checks until one check gives up.
     int m_failedDownloads = 0;
     int m_lastEventCode = -1;
     std::string m_lastEventMessage;

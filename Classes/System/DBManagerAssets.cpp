@@ -21,7 +21,8 @@ namespace {
 
 constexpr const char* kLocalManifest = "release/main.manifest";
 constexpr const char* kMasterDatabase = "assets/master.db";
-/// True from the start of a check until it succeeds.
+/// True from the start of a check until it succeeds. A check that ends early leaves the installed version whole, since
+/// a new one is put together beside it and swapped in at once, so nothing is deleted for it.
 constexpr const char* kUnfinishedKey = "downloadAsset";
 constexpr int kMostRepeatedDownloads = 4;
 
@@ -57,10 +58,8 @@ void DBManager::deleteData() {
 
 void DBManager::downloadAsset(std::function<void()> onFinished) {
     m_updater.reset();
-    if (localStore().getBoolForKey(kUnfinishedKey)) deleteData();
     localStore().setBoolForKey(kUnfinishedKey, true);
     m_onAssetsReady = std::move(onFinished);
-    m_failedDownloads = 0;
 
     logStorageFolder();
     m_updater = std::make_unique<AssetUpdater>(kLocalManifest, storageFolder());
@@ -127,6 +126,7 @@ void DBManager::retryFailedAssets() {
         return;
     }
     gameLog("Reach maximum fail count, exit update process");
+    m_failedDownloads = 0;
     m_asset = AssetState::Failed;
 }
 

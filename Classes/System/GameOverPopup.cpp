@@ -1,8 +1,8 @@
 #include "System/GameOverPopup.h"
 
-#include "Game/GameManager.h"
+#include "System/ScreenHost.h"
 
 void GameOverPopup::Setting() {
     scheduleUpdate();
-    game().stop();
+    screenHost().stop();
 }

@@ -1,8 +1,8 @@
 // The dialog that shows a reward with its picture and name.
 #pragma once
 
-#include "Game/Records/Reward.h"
 #include "System/Popup.h"
+#include "System/Reward.h"
 
 class IncentivePopup : public Popup {
 public:

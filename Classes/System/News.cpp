@@ -1,6 +1,6 @@
 #include "System/News.h"
 
-#include "Game/GameManager.h"
+#include "System/ScreenHost.h"
 #include "engine/ui/WebView.h"
 #include "host/Settings.h"
 
@@ -41,7 +41,7 @@ void News::pageEnded(bool loaded) {
 }
 
 News& showWebPage(const std::string& title, const std::string& address) {
-    auto& news = game().openDialog<News>();
+    auto& news = screenHost().openDialog<News>();
     news.Setting(title, "News.csb", address);
     return news;
 }

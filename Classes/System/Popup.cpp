@@ -1,6 +1,6 @@
 #include "System/Popup.h"
 
-#include "Game/GameManager.h"
+#include "System/ScreenHost.h"
 #include "engine/core/Utf8.h"
 
 namespace {
@@ -68,14 +68,14 @@ TouchHandler Popup::handlerFor(DialogButton button) {
 
 Popup& showNotice(const std::string& title, const std::string& message, const DialogButton& button,
                   const ColorList& colors) {
-    auto& popup = game().openDialog<Popup>();
+    auto& popup = screenHost().openDialog<Popup>();
     popup.notify(title, message, button, colors);
     return popup;
 }
 
 Popup& showDialog(const std::string& title, const std::string& message, const DialogButton& left,
                   const DialogButton& right, const ColorList& colors) {
-    auto& popup = game().openDialog<Popup>();
+    auto& popup = screenHost().openDialog<Popup>();
     popup.ask(title, message, left, right, colors);
     return popup;
 }

@@ -1,10 +1,10 @@
 #include "System/Screen.h"
 
-#include "Game/GameManager.h"
+#include "System/ScreenHost.h"
 #include "engine/ui/ListView.h"
 
 void Screen::close() {
-    game().removeNode(*this);
+    screenHost().removeNode(*this);
 }
 
 Node& Screen::loadMenu(const std::string& file) {

@@ -89,20 +89,40 @@ local function help()
   }
 end
 
--- It lies beneath the enlarged card, which has to stay readable while the hand is pointed at.
--- The hand's arrow stands right of the three capsules at the left, which the first cards take.
+-- A small arrow over a hand card, between the two capsules above it, so that it hides neither of their numbers.
+local HAND_ARROW_SIZE = 48
+
+local function hand_arrow(slot)
+  local capsules, hand = board.SIDES[0].capsules, board.SIDES[0].hand
+  local x = board.place(capsules, slot) + capsules.step / 2
+  local _, y = board.place(hand, slot)
+  return { x, y + card_face.SIZES.l.height / 2 + 2, size = HAND_ARROW_SIZE, name = "slot_" .. slot }
+end
+
+-- It lies beneath the enlarged card, which has to stay readable while the hand is pointed at. The tutorial's
+-- three cards leave the last two slots of the hand empty, and the hints stand there, beside the cards they name.
+-- The first card is the leftmost, and then the attack cards are named, and then whichever card is left: the game
+-- shows only the arrows over cards.
 local function tutorial()
-  local first_cards, hand_arrow = { 32, 12, 350, 204 }, { { 318, 216 } }
+  local first_cards, hint_box = { 32, 12, 350, 204 }, { 392, 22, 236, 176 }
+  local function hand_lesson(number, slots, text)
+    local arrows = {}
+    for index, slot in ipairs(slots) do
+      arrows[index] = hand_arrow(slot)
+    end
+    return ui.highlight { number, hole = first_cards, arrows = arrows, text = text, text_box = hint_box, z = 0 }
+  end
   return ui.layer { "tutorial", visible = false,
     ui.highlight { 0, hole = { 4, 830, 632, 58 }, z = 0 },
     ui.highlight { 1, hole = { 14, 208, 612, 108 }, z = 0 },
     ui.highlight { 2, target = "center/center/left", z = 0 },
-    ui.highlight { 3, hole = first_cards, arrows = hand_arrow, text = "カードをタップして、上にフリック！", z = 0 },
-    ui.highlight { 4, hole = first_cards, arrows = hand_arrow, text = "もう1枚使ってみよう！", z = 0 },
-    ui.highlight { 5, hole = first_cards, arrows = hand_arrow, text = "カードをタップして、下にフリック！", z = 0 },
+    hand_lesson(3, { 0 }, "カードを\nタップして、\n上にフリック！"),
+    hand_lesson(4, { 1, 2 }, "もう1枚\n使ってみよう！"),
+    hand_lesson(5, { 0, 1, 2 }, "カードを\nタップして、\n下にフリック！"),
     ui.highlight { 30, target = "center/center/button", z = 0 },
     ui.veil { 7 },
-    ui.round_button { "tutorial_button", emoji = "💬", text = "もう一度", at = { 62, 770 }, z = 1, visible = false },
+    -- Over the sky right of the opponent: clear of the marks above and of the enlarged card's hints below.
+    ui.replay_button { at = { 580, 748 }, visible = false },
   }
 end
 

@@ -4,7 +4,8 @@ local palette, ui = require "palette", require "ui"
 bake.bundled()
 
 -- The backing bounces with its dialog, so it reaches well past the screen.
-ui.layout("Gray.csb", ui.screen { ui.dim { size = { 1040, 1380 } } })
+-- A dialog's layer shows only the middle, but its backing dims the walls beside it as well.
+ui.layout("Gray.csb", ui.screen { ui.dim { size = { 1040, 1380 }, ignoresClips = true } })
 
 ui.layout("Popup.csb", ui.screen { ui.dialog {} })
 ui.layout("LargePopup.csb", ui.screen { ui.dialog { size = { 580, 540 } } })

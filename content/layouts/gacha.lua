@@ -46,8 +46,10 @@ ui.layout("Gacha.csb", ui.screen {
     ui.label { "hint", text = "タップで次へ", size = 26, y = 30 },
     ui.touch_area { "all_button" },
   },
+  -- The grid stands on the draw's own backdrop, which hides the last reveal and its heading.
   ui.group { "main", visible = false,
-    ui.dim {},
+    ui.backdrop { style = "violet" },
+    ui.touch_area {},
     cells.board { 16, 400, 608, 410 },
     ui.title_tab { text = "ガチャの結果", y = 836 },
     ui.button { "return_button", text = "閉じる", y = 320 },

@@ -51,17 +51,20 @@ ui.layout("MainScene.csb", ui.root {
   -- A pressed button drops to z 1, so the highlights in here must stay at z 0.
   middle { "tutorial", visible = false,
     highlights.pages(),
-    ui.round_button { "tutorial_button", emoji = "💬", text = "もう一度", at = { 56, 1086 }, z = 1, visible = false },
+    ui.group { highlights.REPLAY_SPOT, at = highlights.REPLAY_AT },
+    ui.replay_button { at = highlights.REPLAY_AT, visible = false },
   },
-  ui.dim { "popup_bg", visible = false },
-  middle { "popup" },
-  ui.rect { "white", fill = palette.white, visible = false },
   ui.image { "left_wall", svg = wall, size = { MARGIN, ui.HEIGHT }, left = 0, touch = true },
   ui.image { "right_wall", svg = wall, size = { MARGIN, ui.HEIGHT }, right = 0, touch = true },
   ui.layer { "wall_bg",
     ui.rect { fill = palette.ink, left = MARGIN - 4, width = 4 },
     ui.rect { fill = palette.ink, right = MARGIN - 4, width = 4 },
   },
+  ui.dim { "popup_bg", visible = false },
+  -- The dialogs show only the middle, so that nothing which overflows it lands on the walls; only their grey
+  -- backings reach past it and dim the walls too.
+  middle { "popup", clip = true },
+  ui.rect { "white", fill = palette.white, visible = false },
   ui.touch_area { "block", visible = false },
   ui.touch_area { "tap", swallow = false },
 })

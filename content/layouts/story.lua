@@ -1,7 +1,11 @@
 -- The story player. Portraits stand on the message window and move with it.
 local art, palette, ui = require "art", require "palette", require "ui"
 
+-- The player puts the window's node at its normal height, 141.4; the box hangs that far below the node, so
+-- that at that height it stands on the bottom edge and the scene runs down behind it. The stories give their
+-- heights for the node, so a box moved to 10 points above the bottom is placed at 151.
 local WINDOW_Y, WINDOW_H = 141.4, 262
+local DROP = -WINDOW_Y
 
 local function portrait(index, x, anchor_x)
   return ui.sprite { "chara_" .. index, at = { x, 255 }, anchor = { anchor_x, 0.06 }, scale = 0.88,
@@ -13,18 +17,21 @@ local function cover(name, fill)
 end
 
 local message_window = ui.group { "window_bg", box = { 0, WINDOW_Y, 640, WINDOW_H }, anchor = { 0, 0 },
-  ui.rect { "black", fill = palette.alpha(palette.night, 1), box = { 0, -142, 640, 290 } },
-  ui.group { "adv", portrait(0, 0, 0.14), portrait(1, 640, 0.86), portrait(2, 320, 0.5) },
-  ui.sprite { "frame", size = { 632, WINDOW_H }, svg = art.join {
+  -- Shown at the normal height, where nothing lies below the box for it to cover.
+  ui.group { "black", at = { 0, DROP } },
+  ui.group { "adv", at = { 0, DROP }, portrait(0, 0, 0.14), portrait(1, 640, 0.86), portrait(2, 320, 0.5) },
+  ui.sprite { "frame", size = { 632, WINDOW_H }, at = { 320, DROP + WINDOW_H / 2 }, svg = art.join {
     art.plate(632, WINDOW_H, 28, art.gradient(palette.deep_violet, palette.night)),
     art.rect(10, 10, 612, WINDOW_H - 20, 19, { stroke = palette.white, width = 3, opacity = 0.85 }),
   } },
-  ui.group { "text", at = { 40, 208 }, size = { 1, 1 }, anchor = { 0, 0 } },
-  ui.panel { "name_head", style = "pink", radius = 20, box = { 24, 232, 280, 56 }, visible = false,
+  ui.group { "text", at = { 40, DROP + 208 }, size = { 1, 1 }, anchor = { 0, 0 } },
+  ui.panel { "name_head", style = "pink", radius = 20, box = { 24, DROP + 232, 280, 56 }, visible = false,
     ui.label { "name", size = 28, width = 250, align = "center" },
   },
-  ui.sprite { "page", size = 40, at = { 586, 40 }, visible = false, svg = art.polygon({ 5, 9, 35, 9, 20, 33 }, palette.sun) },
-  ui.button { "log_button", text = "ログ", style = "violet", size = { 108, 64 }, font_size = 24, at = { 566, 262 } },
+  ui.sprite { "page", size = 40, at = { 586, DROP + 40 }, visible = false,
+    svg = art.polygon({ 5, 9, 35, 9, 20, 33 }, palette.sun) },
+  ui.button { "log_button", text = "ログ", style = "violet", size = { 108, 64 }, font_size = 24,
+    at = { 566, DROP + 262 } },
 }
 
 ui.layout("Story.csb", ui.screen {

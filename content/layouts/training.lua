@@ -1,5 +1,6 @@
 -- The training screen. From the top: header, room, the five parameters, and a footer whose panels take turns.
 local art, palette, stage, ui = require "art", require "palette", require "training_stage", require "ui"
+local highlights = require "highlights"
 
 local W = ui.WIDTH
 local FOOTER_HEIGHT, PARAMS_HEIGHT, HEADER_HEIGHT = 286, 84, 160
@@ -173,6 +174,16 @@ local function step_panel()
   })
 end
 
+-- While a step plays, the footer names it and shows its picture.
+local function under_way_panel()
+  return ui.panel { "under_way", style = "night", box = { 40, 56, W - 80, 176 }, visible = false,
+    ui.cell { "frame", box = { 28, 28, 120, 120 }, touch = false,
+      ui.sprite { "icon", picture = "traning/traning_000_0.png", size = 96 } },
+    ui.label { "caption", size = 40, align = "left", left = 176, width = W - 80 - 200, y = 112, shrink = true },
+    ui.label { "now", text = "ただいま実行中…", size = 26, color = palette.sun, left = 176, y = 56 },
+  }
+end
+
 local function footer_ground(width, height)
   return { art.fill(width, height, art.gradient(palette.deep_violet, palette.night)),
     art.dots(width, height, 48, 5, palette.white, 0.07), art.line(0, 1, width, 1) }
@@ -182,7 +193,7 @@ local function footer()
   local arrow = art.polygon({ 4, 4, 36, 4, 20, 28 }, palette.pink)
   return ui.group { "traning_footer", box = { 0, ui.FOOTER, W, FOOTER_HEIGHT },
     ui.sprite { svg = footer_ground, inset = { 0, 0, 0, -ui.FOOTER } },
-    home_panel(), powerup_panel(), choice_panel(), step_panel(),
+    under_way_panel(), home_panel(), powerup_panel(), choice_panel(), step_panel(),
     ui.panel { "message", radius = 20, inset = { 8, 4, 8, 2 }, visible = false,
       ui.list { inset = { 22, 8, 18, 6 }, spacing = 0, padding = 0, centered = false },
       ui.sprite { "page", svg = arrow, size = { 40, 32 }, right = 16, bottom = 12, visible = false } },
@@ -198,6 +209,8 @@ ui.layout("Traning.csb", ui.screen {
 
 ui.layout("TraningHead.csb", ui.screen {
   stage.room { left = 0, bottom = ROOM_Y },
+  -- The tutorial's replay button, over the bookshelf: the panels take the bottom right.
+  ui.group { highlights.REPLAY_SPOT, at = { 60, ROOM_Y + 250 } },
   header(),
   params(),
   footer(),

@@ -59,6 +59,10 @@ local function menu_levels(y)
   }
 end
 
+local LIST, LIST_PADDING = { 16, 130, 608, 588 }, 6
+local ROW_WIDTH, ROW_HEIGHT = 592, 112
+local DECIDE_AT, BUTTON_SIZE = { 460, 64 }, { 228, 84 }
+
 local function upgrade_screen(title, status, extra)
   return ui.screen {
     ui.backdrop { style = "pink" },
@@ -67,17 +71,28 @@ local function upgrade_screen(title, status, extra)
     status,
     params("now_param", 772),
     ui.panel { box = { 12, 124, 616, 600 } },
-    ui.list { "list", box = { 16, 130, 608, 588 }, spacing = 4, padding = 6 },
-    ui.button { "reset_button", text = "リセット", style = "cancel", at = { 180, 64 } },
-    ui.button { "decide_button", text = "決定", at = { 460, 64 } },
+    ui.list { "list", box = LIST, spacing = 4, padding = LIST_PADDING },
+    ui.button { "reset_button", text = "リセット", style = "cancel", at = { 180, 64 }, size = BUTTON_SIZE },
+    ui.button { "decide_button", text = "決定", at = DECIDE_AT, size = BUTTON_SIZE },
     extra,
   }
 end
 
+-- The lesson's two taps, each framed whole: the first row, for its plus button, and then the decide button.
+local function lesson_holes()
+  local margin = 6
+  local row_left = LIST[1] + (LIST[3] - ROW_WIDTH) / 2
+  local row_bottom = LIST[2] + LIST[4] - LIST_PADDING - ROW_HEIGHT
+  return {
+    { row_left - margin, row_bottom - margin, ROW_WIDTH + 2 * margin, ROW_HEIGHT + 2 * margin },
+    { DECIDE_AT[1] - BUTTON_SIZE[1] / 2 - margin, DECIDE_AT[2] - BUTTON_SIZE[2] / 2 - margin,
+      BUTTON_SIZE[1] + 2 * margin, BUTTON_SIZE[2] + 2 * margin },
+  }
+end
+
 ui.layout("TraningSkillup.csb", upgrade_screen("能力UP", strength(822), ui.group { "tutorial", visible = false,
-  -- One hole for the two taps: the first row's plus button, and then the decide button. The plus button is
-  -- pointed at from the empty list below it, so that the parameters above stay in view.
-  ui.highlight { 44, hole = { 330, 14, 298, 706 }, arrows = { { 572, 618, -1 }, { 460, 110 } } },
+  -- The plus button is pointed at from the empty list below it, so that the parameters above stay in view.
+  ui.highlight { 44, holes = lesson_holes(), arrows = { { 572, 618, -1 }, { 460, 110 } } },
 }))
 
 ui.layout("TraningLvup.csb", upgrade_screen("特訓の強化", ui.group { "status",
@@ -107,7 +122,8 @@ ui.layout("TraningPopup.csb", ui.screen {
   strength(506),
   ui.group { "tutorial", visible = false,
     ui.highlight { 45, target = "popup/num_1/button_1", z = 0 },
-    ui.round_button { "tutorial_button", emoji = "💬", text = "もう一度", at = { 56, 1086 }, z = 1 },
+    -- Below the dialog, over the empty list of the screen behind.
+    ui.replay_button { at = { 90, 230 } },
   },
 })
 

@@ -6,6 +6,9 @@ local board = {}
 
 board.BAR_BOTTOM, board.FIELD_BOTTOM, board.FIELD_TOP = 318, 428, 888
 board.FIELD_HEIGHT = board.FIELD_TOP - board.FIELD_BOTTOM
+--- A card is discarded by a drag of more than this far down, so a finger on the middle of a hand card needs that
+--- much room above the bottom edge, and a little more.
+board.DISCARD_DRAG = 110
 --- Where an enlarged card is shown, and its scale there.
 board.SHOWCASE = { x = 320, y = 634, scale = 0.72 }
 
@@ -13,7 +16,7 @@ board.SHOWCASE = { x = 320, y = 634, scale = 0.72 }
 board.SIDES = {
   [0] = {
     letter = "a", size = "l", color = palette.sky, stock = { 320, 520 },
-    hand = { x = 94, y = 100, step = 113 }, capsules = { x = 74, y = 262, step = 82, radius = 40 },
+    hand = { x = 94, y = board.DISCARD_DRAG + 6, step = 113 }, capsules = { x = 74, y = 262, step = 82, radius = 40 },
   },
   {
     letter = "b", size = "m", color = palette.red, stock = { 320, 730 },

@@ -4,6 +4,10 @@ local cells, decks, ui = require "cells", require "decks", require "ui"
 
 local highlights = {}
 
+--- The replay button stands at the bottom right of the page, above the footer's help, where the tutorial's pages
+--- leave room. A page that shows something there marks another place with a node of this name.
+highlights.REPLAY_SPOT, highlights.REPLAY_AT = "tutorial_replay", { 584, ui.FOOTER + 60 }
+
 local MARGIN = 6
 
 local function around(x, y, width, height)

@@ -1,7 +1,7 @@
 -- Tutorial. Battle: the player's capsules.
 function main()
   local s = ClassBind()
-  bgYPos(s, 440)
+  bgYPos(s, 581)
   leftMessage(s, "ナビ子", 136, "これがあなたのソウルカプセル。\n中の数字は「好き」の大きさです。")
   colorChangeMessage(s, "ソウルカプセル", 255, 210, 63)
   leftMessage(s, "ナビ子", 134,

@@ -1,7 +1,7 @@
 -- Tutorial. Battle: action points.
 function main()
   local s = ClassBind()
-  bgYPos(s, 550)
+  bgYPos(s, 691)
   rightMessage(s, "ナビ子", 136,
     "カードを使うと、コストのぶんだけ\n行動力がへります。残っていれば、\n1ターンに何枚でも使えますよ。")
   colorChangeMessage(s, "行動力", 255, 210, 63)

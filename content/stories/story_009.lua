@@ -1,7 +1,7 @@
 -- Tutorial. Battle: discarding.
 function main()
   local s = ClassBind()
-  bgYPos(s, 440)
+  bgYPos(s, 581)
   leftMessage(s, "ナビ子", 136,
     "いらないカードは、行動力を\n20使って捨てられます。空いた\n手札には次のカードが来ますよ。")
   colorChangeMessage(s, "捨てられます", 255, 210, 63)

@@ -1,7 +1,7 @@
 -- Tutorial. The stage types: the story.
 function main()
   local s = ClassBind()
-  bgYPos(s, 10)
+  bgYPos(s, 151)
   rightMessage(s, "ナビ子", 136,
     "「ストーリー」では、街をめぐって\n無関心団と戦います。勝てば\n経験値やグッズが手に入りますよ。")
   rightDisible(s)

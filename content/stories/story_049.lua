@@ -1,7 +1,7 @@
 -- Tutorial. The stage types: versus, and the end of the tutorial.
 function main()
   local s = ClassBind()
-  bgYPos(s, 10)
+  bgYPos(s, 151)
   rightMessage(s, "ナビ子", 136, "「対戦」では、ほかのプレイヤーと\n腕くらべができます。")
   rightDisible(s)
   colorChangeMessage(s, "「対戦」", 255, 210, 63)

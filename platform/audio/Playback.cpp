@@ -52,6 +52,7 @@ void Playback::open(Output output) {
 
 void Playback::close() {
     for (Sound* sound : m_sounds) sound->stop();
+    m_fadingVoices.clear();
     m_spareVoices.clear();
     m_device.reset();
     m_output = Output::Silent;
@@ -64,14 +65,20 @@ void Playback::render(float* samples, int frames) {
 
 void Playback::setSuspended(bool suspended) {
     m_suspended = suspended;
-    if (!suspended) return feedAll();
     for (Sound* sound : m_sounds) {
-        if (sound->m_voice) sound->m_voice->pause();
+        if (!sound->m_voice) continue;
+        if (suspended) {
+            sound->m_voice->pause();
+        } else {
+            sound->m_voice->unpause();
+        }
     }
+    if (!suspended) feedAll();
 }
 
 void Playback::feedAll() {
     if (m_output == Output::Silent) return;
+    spareFadedVoices();
     for (Sound* sound : m_sounds) sound->feed();
 }
 
@@ -104,8 +111,20 @@ std::unique_ptr<Voice> Playback::takeVoice() {
 }
 
 void Playback::returnVoice(std::unique_ptr<Voice> voice) {
-    voice->clear();
-    m_spareVoices.push_back(std::move(voice));
+    voice->fadeOut();
+    m_fadingVoices.push_back(std::move(voice));
+}
+
+void Playback::spareFadedVoices() {
+    for (auto voice = m_fadingVoices.begin(); voice != m_fadingVoices.end();) {
+        if ((*voice)->isRunning()) {
+            ++voice;
+            continue;
+        }
+        (*voice)->clear();
+        m_spareVoices.push_back(std::move(*voice));
+        voice = m_fadingVoices.erase(voice);
+    }
 }
 
 }  // namespace audio

@@ -32,16 +32,20 @@ public:
 
     /// Null when the device has no channel left.
     std::unique_ptr<Voice> takeVoice();
+    /// It fades out before it is used again.
     void returnVoice(std::unique_ptr<Voice> voice);
 
 private:
     struct Device;
+
+    void spareFadedVoices();
 
     std::unique_ptr<Device> m_device;
     Output m_output = Output::Silent;
     bool m_suspended = false;
     std::vector<Sound*> m_sounds;
     std::vector<std::unique_ptr<Voice>> m_spareVoices;
+    std::vector<std::unique_ptr<Voice>> m_fadingVoices;
 };
 
 }  // namespace audio

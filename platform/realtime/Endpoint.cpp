@@ -9,7 +9,6 @@
 namespace realtime {
 namespace {
 
-constexpr std::size_t kMostPeers = 256;
 /// A peer may stall for some seconds; one that stays silent this long is gone.
 constexpr enet_uint32 kSilenceMilliseconds = 10'000;
 

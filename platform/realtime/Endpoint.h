@@ -15,6 +15,8 @@ class Endpoint {
 public:
     /// Never reused, unlike the slot behind it.
     using PeerId = std::uint64_t;
+    /// A listening endpoint takes no further peer while it has this many.
+    static constexpr std::size_t kMostPeers = 256;
 
     struct Event {
         enum class Kind { Connected, Received, Disconnected };
@@ -33,6 +35,7 @@ public:
     /// False when the address cannot be had. Port 0 picks a free one.
     bool listen(const std::string& host, int port);
     int port() const;
+    std::size_t peerCount() const { return m_peers.size(); }
     /// Empty for an unknown host; otherwise Connected or Disconnected follows.
     std::optional<PeerId> connect(const std::string& host, int port);
 

@@ -7,7 +7,9 @@
 namespace server {
 namespace {
 constexpr int kPollMilliseconds = 20;
-}
+/// Places kept for newcomers, who would otherwise knock until a place comes free.
+constexpr std::size_t kPlacesKeptFree = 16;
+}  // namespace
 
 std::unique_ptr<Relay> Relay::start(const std::string& host, int port) {
     auto relay = std::make_unique<Relay>();
@@ -27,7 +29,18 @@ void Relay::serve(const std::stop_token& stop) {
     while (!stop.stop_requested()) {
         const std::optional<realtime::Endpoint::Event> event = m_endpoint.poll(kPollMilliseconds);
         rooms.advance((std::chrono::steady_clock::now() - started) / std::chrono::milliseconds(1));
-        if (!event || event->kind == Kind::Connected) continue;
+        if (!event) continue;
+        if (event->kind == Kind::Connected) {
+            rooms.connected(event->peer);
+            // The connection that has gone longest without a room makes way for those to come.
+            if (m_endpoint.peerCount() > realtime::Endpoint::kMostPeers - kPlacesKeptFree) {
+                if (const auto idlest = rooms.longestWithoutRoom(event->peer)) {
+                    rooms.disconnected(*idlest);
+                    m_endpoint.disconnect(*idlest);
+                }
+            }
+            continue;
+        }
 
         const std::optional<realtime::Message> message = realtime::decode(event->packet);
         if (event->kind == Kind::Received && message && rooms.receive(event->peer, *message)) continue;

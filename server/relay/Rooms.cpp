@@ -14,6 +14,13 @@ constexpr std::size_t kMostListedRooms = 32;
 constexpr std::size_t kMostRooms = 1024;
 constexpr int kLongestTtl = 60'000;
 constexpr int kRetryMilliseconds = 300;
+/// A game that waits for its opponent sends a message every 10 ms, and the scripted player runs games many times
+/// faster than that (some 2,500 a second), while a flood sends hundreds of thousands.
+constexpr double kMessagesPerSecond = 20'000;
+constexpr double kMostMessagesAtOnce = 20'000;
+/// One who finds no opponent makes a new room only after some seconds.
+constexpr std::size_t kRoomsPerMinute = 30;
+constexpr std::int64_t kMinute = 60'000;
 
 std::optional<std::string> nameFrom(const Object& value) {
     const std::optional<std::string> name = value.toString();
@@ -29,7 +36,32 @@ Hashtable listedProperties(const RoomOptions& options) {
 
 }  // namespace
 
+void Rooms::connected(PeerId peer) {
+    m_usage[peer] = {.roomlessSince = m_now, .allowance = kMostMessagesAtOnce, .allowanceTime = m_now};
+}
+
+bool Rooms::withinAllowance(PeerId peer) {
+    if (!m_usage.contains(peer)) connected(peer);
+    Usage& usage = m_usage[peer];
+    const double earned = static_cast<double>(m_now - usage.allowanceTime) * kMessagesPerSecond / 1000;
+    usage.allowance = std::min(kMostMessagesAtOnce, usage.allowance + earned) - 1;
+    usage.allowanceTime = m_now;
+    return usage.allowance >= 0;
+}
+
+std::optional<Rooms::PeerId> Rooms::longestWithoutRoom(PeerId newcomer) const {
+    std::optional<PeerId> longest;
+    std::int64_t since = 0;
+    for (const auto& [peer, usage] : m_usage) {
+        if (peer == newcomer || !usage.roomlessSince || (longest && *usage.roomlessSince >= since)) continue;
+        longest = peer;
+        since = *usage.roomlessSince;
+    }
+    return longest;
+}
+
 bool Rooms::receive(PeerId peer, const Message& message) {
+    if (!withinAllowance(peer)) return false;
     const auto found = m_players.find(peer);
     if (found == m_players.end()) return message.op == Op::Connect && connect(peer, message.fields);
 
@@ -39,8 +71,7 @@ bool Rooms::receive(PeerId peer, const Message& message) {
         case Op::JoinOrCreateRoom:
         case Op::JoinRoom:
             if (!nameFrom(message.fields["room"]) || encode(message).size() > kLargestRoomRequest) return false;
-            enterNamed(player, message);
-            return true;
+            return enterNamed(player, message);
         case Op::JoinRandomRoom: enterRandom(player, message.fields); return true;
         case Op::LeaveRoom:
             player.room ? answer(player, message.op, kOk) : answer(player, message.op, kNotAllowedNow, "not in a room");
@@ -70,6 +101,7 @@ bool Rooms::connect(PeerId peer, const Object& fields) {
 }
 
 void Rooms::disconnected(PeerId peer) {
+    m_usage.erase(peer);
     const auto found = m_players.find(peer);
     if (found == m_players.end()) return;
     leave(found->second, false);
@@ -84,23 +116,35 @@ void Rooms::advance(std::int64_t milliseconds) {
     }
 }
 
-void Rooms::enterNamed(Player& player, const Message& request) {
-    if (player.room) return answer(player, request.op, kNotAllowedNow, "already in a room");
+bool Rooms::enterNamed(Player& player, const Message& request) {
     const auto refuse = [&](ErrorCode error, const char* why) {
         answer(player, request.op, error, why);
         player.roomListDue = m_now + kRetryMilliseconds;
+        return true;
     };
+    if (player.room) {
+        answer(player, request.op, kNotAllowedNow, "already in a room");
+        return true;
+    }
 
     const std::string name = *request.fields["room"].toString();
     const auto room = std::ranges::find_if(
         m_rooms, [&](const Room& each) { return each.world == player.world && each.name == name; });
     if (room != m_rooms.end()) {
         if (request.op == Op::CreateRoom) return refuse(kRoomExists, "a room of that name exists");
-        return room->open ? enter(player, *room, request.op) : refuse(kRoomClosed, "the room is closed");
+        if (!room->open) return refuse(kRoomClosed, "the room is closed");
+        enter(player, *room, request.op);
+        return true;
     }
     if (request.op == Op::JoinRoom) return refuse(kNoSuchRoom, "there is no such room");
+
+    std::deque<std::int64_t>& made = m_usage[player.peer].roomsMade;
+    while (!made.empty() && made.front() <= m_now - kMinute) made.pop_front();
+    if (made.size() >= kRoomsPerMinute) return false;
     if (m_rooms.size() >= kMostRooms) return refuse(kNotAllowedNow, "the relay is full");
+    made.push_back(m_now);
     enter(player, m_rooms.emplace_back(Room{player.world, name, optionsFrom(request.fields)}), request.op);
+    return true;
 }
 
 void Rooms::enterRandom(Player& player, const Object& fields) {
@@ -118,6 +162,7 @@ void Rooms::enterRandom(Player& player, const Object& fields) {
 
 void Rooms::enter(Player& player, Room& room, Op op) {
     player.room = &room;
+    m_usage[player.peer].roomlessSince.reset();
     player.number = ++room.lastNumber;
     player.roomListDue.reset();
     room.players[player.number] = player.peer;
@@ -139,6 +184,7 @@ void Rooms::leave(Player& player, bool inactive) {
     tellOthers(player, Op::PlayerLeft, {{"inactive", inactive}});
     Room& room = *std::exchange(player.room, nullptr);
     room.players.erase(player.number);
+    if (const auto usage = m_usage.find(player.peer); usage != m_usage.end()) usage->second.roomlessSince = m_now;
     if (!room.players.empty()) return;
 
     const auto bounded = [](int ttl) { return std::clamp(ttl, 0, kLongestTtl); };

@@ -1,7 +1,9 @@
 // The relay's rules: who is connected, which rooms there are, and who gets which message. It knows no socket or clock.
+// Each connection has limits of its own, so that no one client can fill the relay for everyone else.
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <list>
 #include <map>
@@ -19,9 +21,12 @@ public:
 
     explicit Rooms(Send send) : m_send(std::move(send)) {}
 
-    /// False when the peer has broken the protocol and is to be dropped.
+    void connected(PeerId peer);
+    /// False when the peer has broken the protocol or floods, and is to be dropped.
     bool receive(PeerId peer, const realtime::Message& message);
     void disconnected(PeerId peer);
+    /// Of the peers other than `newcomer`, the one that has been in no room for longest; none if all are in one.
+    std::optional<PeerId> longestWithoutRoom(PeerId newcomer) const;
     /// Frees the names of emptied rooms and sends the room lists that have come due.
     void advance(std::int64_t milliseconds);
 
@@ -48,8 +53,21 @@ private:
         std::optional<std::int64_t> roomListDue;
     };
 
+    /// What a connection has done lately, whether or not it has said who it is.
+    struct Usage {
+        /// While it is in no room: since when.
+        std::optional<std::int64_t> roomlessSince;
+        /// When it made each room in the last minute.
+        std::deque<std::int64_t> roomsMade;
+        /// Messages that it may still send at once; they come back at a steady rate.
+        double allowance;
+        std::int64_t allowanceTime;
+    };
+
+    bool withinAllowance(PeerId peer);
     bool connect(PeerId peer, const realtime::Object& fields);
-    void enterNamed(Player& player, const realtime::Message& request);
+    /// False when the player makes rooms faster than anyone who plays.
+    bool enterNamed(Player& player, const realtime::Message& request);
     void enterRandom(Player& player, const realtime::Object& fields);
     void enter(Player& player, Room& room, realtime::Op op);
     void leave(Player& player, bool inactive);
@@ -60,6 +78,7 @@ private:
 
     Send m_send;
     std::map<PeerId, Player> m_players;
+    std::map<PeerId, Usage> m_usage;
     /// Oldest first.
     std::list<Room> m_rooms;
     std::int64_t m_now = 0;

@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/core/Clock.h"
+#include "server/CommaList.h"
 #include "server/scripts/Script.h"
 
 namespace server {
@@ -42,15 +44,16 @@ void grantStarters(Account& account, Master& master) {
     }
 }
 
-// Whoever signs up again with the same id gets the account as it stands.
+// Whoever signs up again with the same id gets the account as it stands. The amounts that the request names are
+// the game's own starting amounts; the server's settings hold, so that no request can open a richer account.
 void signUp(const Call& call) {
     if (!call.accounts.findByLoginId(call.loginId)) {
         Account& account = call.accounts.create(call.loginId);
         account.profile().os = call.params.text("os");
-        account.addCoins(call.params.integer("coin"));
-        account.addPaidStones(call.params.integer("point"));
-        account.addFreeStones(call.params.integer("free_point"));
-        account.setEnergy(call.params.integer("energy"));
+        account.addCoins(call.starting.coins);
+        account.addPaidStones(call.starting.paidStones);
+        account.addFreeStones(call.starting.freeStones);
+        account.setEnergy(call.starting.energy);
         grantStarters(account, call.master);
     }
     call.sendEverything();
@@ -63,13 +66,44 @@ void logIn(const Call& call) {
     call.sendEverything();
 }
 
-// Login bonuses, presents and video rewards.
+enum class PresentKind { Chara, Goods, Coins, Stones };
+constexpr int kEveryPlayer = -1;
+
+bool isAddressedTo(Master& master, const Row& present, const Account& account) {
+    const int listId = present.integer("present_user_list_id");
+    if (listId == kEveryPlayer) return true;
+    const Row* list = master.find("present_user_list", listId);
+    return list && std::ranges::count(splitAtCommas(list->text("name_list")), account.objectId()) > 0;
+}
+
+// Every present after the last one received, up to the one named, that is still open and meant for this player.
+void receivePresents(const Call& call, int lastId) {
+    Account& account = call.account();
+    call.master.row("present_box", lastId);
+    const std::int64_t now = engine::now();
+    for (const auto& [id, present] : call.master.table("present_box")) {
+        if (id <= account.profile().presentId || id > lastId) continue;
+        if (now >= present.time("end_time") || !isAddressedTo(call.master, present, account)) continue;
+        const int value = present.integer("value");
+        const int num = present.integer("num");
+        switch (static_cast<PresentKind>(present.integer("kind"))) {
+            case PresentKind::Chara: account.addChara(value); break;
+            case PresentKind::Goods: account.addGoods(value); break;
+            case PresentKind::Coins: account.addCoins(num); break;
+            case PresentKind::Stones: account.addFreeStones(num); break;
+        }
+    }
+    account.profile().presentId = lastId;
+}
+
+// Login bonuses, presents and video rewards. What presents hold is the server's to say, so for them the amounts
+// that the request names are not read.
 void addIncentive(const Call& call) {
     Account& account = call.account();
     if (call.params.has("present_id")) {
         const int presentId = call.params.integer("present_id");
-        if (presentId <= account.profile().presentId) return call.sendEverything();
-        account.profile().presentId = call.master.row("present_box", presentId).integer("id");
+        if (presentId > account.profile().presentId) receivePresents(call, presentId);
+        return call.sendEverything();
     }
     if (call.params.has("point")) {
         if (!call.debugScripts) refuse("この操作は利用できません。");

@@ -6,6 +6,7 @@
 #include "server/Params.h"
 #include "server/Refusal.h"
 #include "server/Sections.h"
+#include "server/Server.h"
 
 namespace server {
 
@@ -19,6 +20,7 @@ struct Call {
     /// The request's "userId".
     const std::string& loginId;
     bool debugScripts;
+    const StartingAmounts& starting;
 
     /// The caller's account; the request is refused when there is none.
     Account& account() const { return accounts.byLoginId(loginId); }

@@ -1,11 +1,31 @@
 // The scripts of stages and their battles.
 #include <algorithm>
+#include <ctime>
 
 #include "engine/core/Clock.h"
+#include "master/Dates.h"
 #include "server/scripts/Script.h"
 
 namespace server {
 namespace {
+
+constexpr int kEventStageMode = 2;
+
+/// An empty list allows everything.
+bool allows(const Row& stage, const char* column, int value) {
+    const std::vector<int> allowed = stage.integers(column);
+    return allowed.empty() || std::ranges::find(allowed, value) != allowed.end();
+}
+
+// As the event list decides it: the stage's dates, its daily hours in Japan, and its days of the month and weekdays.
+bool isEventOpen(const Row& stage, std::int64_t now) {
+    const std::time_t seconds = now;
+    std::tm today{};
+    localtime_r(&seconds, &today);
+    return master::inDateWindow(stage.text("start_day_time"), stage.text("end_day_time"), now) &&
+           master::inJapaneseHours(stage.text("limit_time_start"), stage.text("limit_time_end"), now) &&
+           allows(stage, "day", today.tm_mday) && allows(stage, "week", today.tm_wday);
+}
 
 void requireListed(const std::vector<int>& ids, int id) {
     if (std::ranges::find(ids, id) == ids.end()) refuse("この対戦相手は見つかりません。", Status::NotFound);
@@ -38,11 +58,15 @@ void spotResult(const Call& call) {
     account.addClearedStage(stage, spot, enemy);
 }
 
-// The window is held against the server's own clock, whatever time the device reports.
+// The windows are held against the server's own clock, whatever time the device reports. An event list does not
+// refresh itself, so it may still offer an event that has closed.
 void stageStart(const Call& call) {
     Account& account = call.account();
     const std::int64_t now = engine::now();
     if (now <= call.params.time("sttime") || now >= call.params.time("endtime")) refuse("開催期間外です。");
+    const Row& stage = call.master.row("stage", call.params.integer("stage"));
+    const bool isEvent = call.master.row("stage_type", stage.integer("type")).integer("mode") == kEventStageMode;
+    if (isEvent && !isEventOpen(stage, now)) refuse("開催期間外です。");
     account.spendEnergy(call.params.integer("energy"));
 }
 

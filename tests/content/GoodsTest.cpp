@@ -2,8 +2,8 @@
 
 #include <set>
 
-#include "Game/Records/Reward.h"
 #include "System/MasterData.h"
+#include "System/Reward.h"
 #include "tests/support/GameData.h"
 
 namespace {

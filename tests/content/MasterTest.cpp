@@ -3,9 +3,9 @@
 
 #include <filesystem>
 
-#include "Game/Records/Reward.h"
 #include "System/Format.h"
 #include "System/MasterData.h"
+#include "System/Reward.h"
 #include "System/TimeUtils.h"
 #include "engine/core/Utf8.h"
 #include "engine/files/Disk.h"

@@ -1,7 +1,13 @@
+#include <algorithm>
+#include <numeric>
+
 #include "Game/GameManager.h"
+#include "Game/Versus/Rankup.h"
 #include "System/News.h"
 #include "System/Popup.h"
+#include "engine/render/Bitmap.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -35,6 +41,59 @@ TEST_F(DialogsTest, TheNewsCanBeOpenedAgainAndShowsANoticeWhenItsPageFails) {
     play("wait_for('menu/ng') assert(not visible{contains = 'ようこそ'}) tap_when_ready('close_button')");
     EXPECT_EQ(closed, 11);
     EXPECT_TRUE(game().isNoPopup());
+}
+
+/// On the wide design, with walls beside the middle 640 points.
+class WideDialogsTest : public GameTest {
+protected:
+    void SetUp() override {
+        session.options().size = {874, 1136};
+        session.options().shotsDir = folder.path();
+        play("game.log_in()");
+    }
+
+    /// The left wall as it is drawn now: the brightness of a pixel every 10 design points.
+    std::vector<int> leftWall(const std::string& shot) {
+        session.shot(shot);
+        const std::optional<engine::Bitmap> frame = engine::readPicture(folder / (shot + ".png"));
+        // The design is shown whole and centred, with bars along the window's longer side.
+        const float scale =
+            std::min(static_cast<float>(frame->width) / kWideWidth, static_cast<float>(frame->height) / kHeight);
+        const float left = (static_cast<float>(frame->width) - kWideWidth * scale) / 2;
+        const float bottom = (static_cast<float>(frame->height) - kHeight * scale) / 2;
+        std::vector<int> wall;
+        for (int y = 5; y < kHeight; y += 10) {
+            for (int x = 5; x < kWallWidth; x += 10) {
+                const engine::Pixel pixel =
+                    frame->at(static_cast<int>(left + x * scale), static_cast<int>(bottom + y * scale));
+                wall.push_back(pixel.r + pixel.g + pixel.b);
+            }
+        }
+        return wall;
+    }
+
+    static constexpr int kWideWidth = 854, kHeight = 1136, kWallWidth = 103;
+    test::TempFolder folder;
+};
+
+TEST_F(WideDialogsTest, ADialogDimsTheWallsAndNothingThatOverflowsTheMiddleShowsOnThem) {
+    const std::vector<int> bare = leftWall("home");
+    Popup& first = showNotice("確認", "どうしますか？");
+    session.wait(0.5);
+    const std::vector<int> dimmed = leftWall("dialog");
+    for (std::size_t spot = 0; spot < bare.size(); ++spot) ASSERT_LE(dimmed[spot], bare[spot]) << spot;
+    EXPECT_LT(std::reduce(dimmed.begin(), dimmed.end()), std::reduce(bare.begin(), bare.end()) * 7 / 10);
+
+    // The rank-up's light spins out past the middle, and its backdrop is as wide as the walls.
+    Popup& second = showNotice("確認", "どうしますか？");
+    session.wait(0.5);
+    const std::vector<int> twice = leftWall("two_dialogs");
+    game().removeNode(second);
+    game().openDialog<Rankup>().Setting(0, 1, [] {});
+    session.wait(1);
+    const std::vector<int> underRankUp = leftWall("rank_up");
+    for (std::size_t spot = 0; spot < bare.size(); ++spot) ASSERT_NEAR(underRankUp[spot], twice[spot], 6) << spot;
+    game().removeNode(first);
 }
 
 }  // namespace

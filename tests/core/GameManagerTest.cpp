@@ -87,6 +87,23 @@ TEST_F(GameManagerTest, AnAnswerChangesOnlyWhatItHoldsInTheRightType) {
     EXPECT_THAT(game().getCharaMap(), SizeIs(5));
 }
 
+TEST_F(GameManagerTest, ANumberOutsideWhatTheServerCanSendIsNotTaken) {
+    const UserData before = game().getUserData();
+    sync(R"({"userdata":{"userEnergy":-2147483648,"userLevel":0,"userCoin":-1,"userFreePoint":1000000000,
+             "userRankLoseCount":-3,"userEnergyTime":-5,"userExp":2147483647}})");
+    game().energy_update();
+    const UserData& after = game().getUserData();
+    EXPECT_EQ(std::vector({after.userEnergy, after.userLevel, after.userCoin, after.userFreePoint,
+                           after.userRankLoseCount, after.userEnergyTime, after.userExp}),
+              std::vector({before.userEnergy, before.userLevel, before.userCoin, before.userFreePoint,
+                           before.userRankLoseCount, before.userEnergyTime, before.userExp}));
+
+    sync(R"({"userchara":[{"objectId":"a","mid":-1,"lv":256}],"usergoods":[{"objectId":"b","mid":-7}]})");
+    EXPECT_EQ(game().getCharaData("a").level, UserCharaData{}.level);
+    EXPECT_EQ(game().getCharaData("a").masterId, UserCharaData{}.masterId);
+    EXPECT_EQ(game().getGoods("b").masterId, UserGoodsData{}.masterId);
+}
+
 TEST_F(GameManagerTest, CharactersAreReplacedAndLeaveTheDecksWhenNoLongerOwned) {
     game().addDeck(0, "kept");
     ASSERT_TRUE(game().isNewChara(21));

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <numbers>
 
 #include "audio/AudioEngine.h"
 #include "audio/Bank.h"
@@ -97,6 +101,51 @@ TEST_F(AudioTest, SuspendHoldsSoundsWhereTheyAre) {
     EXPECT_NEAR(listen(1.5).seconds, 1, 0.01);
 }
 
+// The largest change from one sample to the next in the left channel: a click where it is far above the sound's own.
+float largestStep(const std::vector<float>& mix) {
+    float largest = 0;
+    for (std::size_t i = 2; i < mix.size(); i += 2) largest = std::max(largest, std::abs(mix[i] - mix[i - 2]));
+    return largest;
+}
+
+bool silentAfter(const std::vector<float>& mix, double seconds) {
+    const auto first = mix.begin() + 2 * std::lround(seconds * audio::kLoopbackRate);
+    return std::all_of(first, mix.end(), [](float sample) { return sample == 0; });
+}
+
+// Pausing, resuming and stopping ease the sound out and in over a few milliseconds instead of jumping to or from
+// silence between two samples. A 400 Hz tone moves at most 0.04 from one sample to the next.
+TEST_F(AudioTest, PauseResumeAndStopFadeInsteadOfClicking) {
+    constexpr float kToneStep = 2 * 3.1416f * 400 * kToneLevel / audio::kLoopbackRate;
+    constexpr double kFade = 0.01;
+    constexpr int kOffBeat = 23;  // Frames that put each seam away from a zero crossing.
+    const auto sound = openTone(3);
+    const auto seam = [](const std::vector<float>& before, const std::vector<float>& after) {
+        std::vector<float> both(before.end() - 64, before.end());
+        both.insert(both.end(), after.begin(), after.end());
+        return both;
+    };
+
+    sound->play();
+    const std::vector<float> playing = audio::render(audio::kLoopbackRate / 4 + kOffBeat);
+    audio::suspend();
+    const std::vector<float> suspended = audio::render(audio::kLoopbackRate / 10);
+    EXPECT_LT(largestStep(seam(playing, suspended)), 1.5f * kToneStep) << "pause";
+    EXPECT_GT(std::abs(suspended[0]), 0) << "the sound fades out rather than stopping";
+    EXPECT_TRUE(silentAfter(suspended, kFade));
+
+    audio::resume();
+    const std::vector<float> resumed = audio::render(audio::kLoopbackRate / 4 + kOffBeat);
+    EXPECT_LT(largestStep(seam(suspended, resumed)), 1.5f * kToneStep) << "resume";
+    EXPECT_NEAR(test::listen(0.5).peak, kToneLevel, 0.05);
+
+    sound->stop();
+    const std::vector<float> stopped = audio::render(audio::kLoopbackRate / 10);
+    EXPECT_LT(largestStep(seam(resumed, stopped)), 1.5f * kToneStep) << "stop";
+    EXPECT_TRUE(silentAfter(stopped, kFade));
+    EXPECT_FALSE(sound->isPlaying());
+}
+
 TEST_F(AudioTest, BankEffectsRestartAndSurviveAnEngineRestart) {
     test::writeToneBank(folder / "a.ckb", {{300, 0.2}, {600, 0.5}});
     const auto sound = audio::Bank::load(folder / "a.ckb")->createSound(1);
@@ -111,6 +160,18 @@ TEST_F(AudioTest, BankEffectsRestartAndSurviveAnEngineRestart) {
     audio::start(audio::Output::Loopback);
     sound->play();
     EXPECT_NEAR(listen(1).hertz, 600, 5);
+}
+
+// A mono effect shares its power between the two speakers, so that it is heard as loud as its samples measure.
+TEST_F(AudioTest, MonoEffectsSoundOnBothSpeakersAtTheirOwnLoudness) {
+    test::writeToneBank(folder / "a.ckb", {{500, 0.5}});
+    const auto sound = audio::Bank::load(folder / "a.ckb")->createSound(0);
+    sound->play();
+    const std::vector<float> mix = audio::render(audio::kLoopbackRate / 4);
+    std::array<float, 2> peaks{};
+    for (std::size_t i = 0; i < mix.size(); ++i) peaks[i % 2] = std::max(peaks[i % 2], std::abs(mix[i]));
+    EXPECT_NEAR(peaks[0], kToneLevel / std::numbers::sqrt2, 0.01);
+    EXPECT_NEAR(peaks[1], kToneLevel / std::numbers::sqrt2, 0.01);
 }
 
 TEST_F(AudioTest, DamagedFilesAreNamed) {

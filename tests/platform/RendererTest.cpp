@@ -93,6 +93,18 @@ TEST_F(RendererTest, OrdersTintsAndClipsChildren) {
     EXPECT_EQ(renderer->stats().quads, 4u);
 }
 
+TEST_F(RendererTest, ABackingThatDrawsPastClipsCoversTheFrameWhileItsSiblingsStayClipped) {
+    auto& clipped = scene.add(create<Node>());
+    clipped.setClip(Rect(20, 0, 60, 100));
+    auto& dialog = clipped.add(create<Node>());
+    show(dialog, kScreen, {0, 0, 255}).setIgnoresClips(true);
+    show(dialog, kScreen, {0, 255, 0}).setZOrder(1);
+    render();
+
+    EXPECT_EQ(count(kGreen), 60 * 100);
+    EXPECT_EQ(count(kBlue), 40 * 100);
+}
+
 TEST_F(RendererTest, StretchedEdgesHaveNoDarkFringe) {
     Bitmap dot(3, 3);
     dot.at(1, 1) = kLit;
@@ -183,6 +195,21 @@ TEST_F(RendererTest, TextIsSharpAndItsOutlineNeverCoversALetter) {
     EXPECT_EQ(count(kRed), 0);
     EXPECT_GT(count(kGreen), 500);
     EXPECT_THAT(at(50, 100), Is(kUnlit));
+}
+
+TEST_F(RendererTest, AnEmojiKeepsItsOwnColoursInATintedTextAndFadesWithIt) {
+    auto& text = scene.add(create<Text>("🎮😀", 40));
+    text.setPosition({50, 50});
+    text.setColor({255, 0, 0});
+    const auto colourful = [this] {
+        return std::ranges::count_if(frame.pixels, [](Pixel pixel) { return pixel.g > 120 && pixel.b < 60; });
+    };
+    render();
+    EXPECT_GT(colourful(), 100) << "the yellow of the face";
+
+    text.setOpacity(0);
+    render();
+    EXPECT_EQ(colourful(), 0);
 }
 
 TEST_F(RendererTest, AShaderGetsFreshUniformsAndABrokenOneIsAFault) {

@@ -58,6 +58,18 @@ TEST_F(TouchTest, GoesFrontToBackUntilSwallowed) {
     EXPECT_EQ(drag({50, 50}, {150, 50}), "childB parentB childM parentM childC parentC ");
 }
 
+TEST_F(TouchTest, ABackingThatIgnoresClipsTakesTouchesOutsideThemAndWhatItCoversDoesNot) {
+    scene.add(probe("below", Rect(0, 0, 100, 100)));
+    auto& layer = scene.add(create<Node>());
+    layer.setClip(Rect(20, 0, 60, 100));
+    auto& dialog = layer.add(create<Node>());
+    dialog.add(probe("backing", Rect(0, 0, 100, 100))).setIgnoresClips(true);
+    dialog.add(probe("button", Rect(0, 0, 100, 30)));
+
+    EXPECT_EQ(drag({10, 10}, {10, 10}), "backingB backingE ");
+    EXPECT_EQ(drag({50, 10}, {50, 10}), "buttonB buttonE ");
+}
+
 TEST_F(TouchTest, AHandlerMayRemoveItselfAndThoseBehindIt) {
     scene.add(probe("back", {0, 0, 100, 100}));
     Widget& front = scene.add(probe("front", {0, 0, 100, 100}, false));
@@ -130,4 +142,40 @@ TEST_F(TouchTest, AnEditBoxCountsCharactersAndLeavesTheConfirmingEnterAlone) {
     director.keyPressed(Key::Enter);
     EXPECT_EQ(returns, 1);
     EXPECT_EQ(director.focus(), nullptr);
+}
+
+// The input method sends what it was composing once the box has lost the keyboard, if ever; the box keeps it at once.
+TEST_F(TouchTest, AnEditBoxThatLosesTheKeyboardKeepsTheCompositionBeforeTheTapAndTakesNoLateCommit) {
+    auto& name = scene.add(create<EditBox>(Size(300, 60), ""));
+    auto& other = scene.add(create<EditBox>(Size(300, 60), ""));
+    other.setPosition({0, 200});
+    name.onChange([this](const std::string& text) { log += "change:" + text + " "; });
+    auto& send = scene.add(probe("send", {0, 400, 300, 100}));
+    send.onTouch(
+        [&](Widget&, const Touch& touch) { log += "BMEC"[static_cast<int>(touch.phase)] + name.text() + " "; });
+
+    tap({10, 10});
+    director.textEntered("桜");
+    director.textComposing("ちゃん");
+    log.clear();
+    tap({10, 450});
+    EXPECT_EQ(log, "change:桜ちゃん B桜ちゃん E桜ちゃん ");
+    EXPECT_EQ(name.describe(), "桜ちゃん");
+
+    tap({10, 210});
+    director.textEntered("ちゃん");
+    director.textComposing("お");
+    director.textEntered("お");
+    EXPECT_EQ(other.text(), "お");
+    EXPECT_EQ(name.text(), "桜ちゃん");
+
+    // All of it still composing, and the keyboard taken away by the back key.
+    director.textComposing("さくら");
+    director.keyReleased(Key::Back);
+    EXPECT_EQ(other.text(), "おさくら");
+    director.textEntered("さくら");
+    EXPECT_EQ(other.text(), "おさくら");
+    tap({10, 210});
+    director.textEntered("さくら");
+    EXPECT_EQ(other.text(), "おさくらさくら");
 }

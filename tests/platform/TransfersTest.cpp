@@ -10,34 +10,17 @@
 #include "engine/files/Disk.h"
 #include "engine/files/FileSearch.h"
 #include "engine/net/HttpClient.h"
+#include "tests/support/StubServer.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
 
 using engine::HttpResponse;
+using test::StubServer;
 using testing::HasSubstr;
 using testing::UnorderedElementsAre;
 using Code = engine::AssetEvent::Code;
 using Files = std::map<std::string, std::string>;
-
-/// Answers every request with one function.
-class StubServer {
-public:
-    explicit StubServer(const httplib::Server::Handler& handler) {
-        m_http.set_tcp_nodelay(true).Get(".*", handler).Post(".*", handler);
-        m_url = "http://127.0.0.1:" + std::to_string(m_http.bind_to_any_port("127.0.0.1"));
-        m_thread = std::jthread([this] { m_http.listen_after_bind(); });
-        while (!m_http.is_running()) std::this_thread::yield();
-    }
-    ~StubServer() { m_http.stop(); }
-
-    const std::string& url() const { return m_url; }
-
-private:
-    httplib::Server m_http;
-    std::string m_url;
-    std::jthread m_thread;
-};
 
 void settle() {
     ASSERT_TRUE(engine::waitForTransfers(300));
@@ -208,6 +191,33 @@ TEST_F(AssetUpdate, ADamagedFileOrACutConnectionLeavesTheOldVersionWhole) {
     EXPECT_EQ(update(1), Code::UpdateFinished);
     EXPECT_THAT(m_fetched, UnorderedElementsAre("master.db", "new/z.png", "new/z.png"));
     EXPECT_EQ(installed(), m_second);
+}
+
+// A download holds no whole file in memory, whatever size the manifest declares: each part goes to disk on arrival.
+TEST_F(AssetUpdate, AFileReachesTheDiskWhileItArrives) {
+    const std::string half(1 << 20, 'a');
+    publish("1", {{"big", half + half}});
+    std::latch firstHalfSeen(1);
+    m_sabotage = [&](const std::string& name, httplib::Response& response) {
+        if (name != "big") return;
+        response.body.clear();
+        response.set_content_provider(2 * half.size(), "application/octet-stream",
+                                      [&](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                          if (offset > 0) firstHalfSeen.wait();
+                                          return sink.write(half.data(), half.size());
+                                      });
+    };
+    std::atomic<bool> seen = false;
+    const std::jthread watcher([&] {
+        for (int tries = 0; tries < 500 && !seen; ++tries) {
+            seen = engine::fileSize(m_storage + ".next/big").value_or(0) >= half.size() / 2;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        firstHalfSeen.count_down();
+    });
+    EXPECT_EQ(update(), Code::UpdateFinished);
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(installed(), (Files{{"big", half + half}}));
 }
 
 TEST_F(AssetUpdate, AKillMidwayLeavesTheOldVersionWhole) {

@@ -35,6 +35,24 @@ TEST_F(LoginScripts, SignUpGivesTheHeroAndFourCommonCharactersOfOtherTypes) {
     EXPECT_TRUE(refuses({.loginId = "ng"}, "signup.js", greedy));
 }
 
+TEST_F(LoginScripts, ASignUpOpensTheAccountWithTheServersOwnAmounts) {
+    constexpr const char* kCrafted = R"("os":"android","coin":999999,"point":777777,"free_point":888888,"energy":99)";
+    const auto user = [&](const test::SignedUpPlayer& player) {
+        const Json held = call(player, "signup.js", kCrafted)["userdata"];
+        return std::vector{held["userCoin"].asInt(), held["userPoint"].asInt(), held["userFreePoint"].asInt(),
+                           held["userEnergy"].asInt()};
+    };
+    EXPECT_THAT(user({.loginId = "crafted-sign-up"}), ElementsAre(0, 0, 300, 15));
+
+    m_server.stop();
+    server::Options generous = m_options;
+    generous.port = m_server.port();
+    generous.starting = {.coins = 1000, .paidStones = 0, .freeStones = 50, .energy = 20};
+    server::Server other(generous);
+    ASSERT_TRUE(other.start());
+    EXPECT_THAT(user({.loginId = "crafted-sign-up-again"}), ElementsAre(1000, 0, 50, 20));
+}
+
 TEST_F(LoginScripts, MasterDataThatCannotFillADeckCreatesNoAccount) {
     setMasterTable("chara", {"id", "rare", "type"}, {{"0", "0", "0"}, {"5", "0", "1"}});
     const test::SignedUpPlayer player{.loginId = "new-player"};
@@ -76,19 +94,52 @@ TEST_F(LoginScripts, RewardsGoToTheCallerAloneAndNeverOverflow) {
     EXPECT_FALSE(rich.has("userchara"));
 }
 
-TEST_F(LoginScripts, APresentIsGrantedOnce) {
+class Presents : public test::ServerFixture {
+protected:
+    static constexpr const char* kLater = "2037/01/01 0:00:00";
+
+    void setPresents(const std::vector<std::vector<std::string>>& rows) {
+        setMasterTable("present_box", {"id", "end_time", "present_user_list_id", "kind", "value", "num"}, rows);
+    }
+};
+
+TEST_F(Presents, APresentIsGrantedOnce) {
+    setPresents({{"0", kLater, "-1", "2", "0", "100"}, {"1", kLater, "-1", "2", "0", "100"}});
     const auto player = signUp();
     const auto receive = [&](const std::string& id) {
-        return call(player, "insentive_add.js", R"("free_point":"0","coin":"100","l0":1,"present_id":")" + id + '"');
+        return call(player, "insentive_add.js", R"("free_point":"0","coin":"100","present_id":")" + id + '"');
     };
-    EXPECT_EQ(receive("1")["userdata"]["userPresentId"].asInt(), 1);
-    for (const char* id : {"1", "0"}) {
-        const Json again = receive(id);
-        EXPECT_EQ(again["userdata"]["userCoin"].asInt(), 100);
-        EXPECT_EQ(again["userdata"]["userPresentId"].asInt(), 1);
-        EXPECT_EQ(again["usergoods"].size(), 1u);
-    }
-    EXPECT_EQ(receive("2")["userdata"]["userCoin"].asInt(), 200);
+    EXPECT_EQ(receive("0")["userdata"]["userPresentId"].asInt(), 0);
+    const Json again = receive("0");
+    EXPECT_EQ(again["userdata"]["userCoin"].asInt(), 100);
+    EXPECT_EQ(again["userdata"]["userPresentId"].asInt(), 0);
+    EXPECT_EQ(receive("1")["userdata"]["userCoin"].asInt(), 200);
+}
+
+// The request names only the last present; what each one holds is in its row, and only the rows that wait for the
+// player count.
+TEST_F(Presents, WhatIsReceivedIsWhatTheRowsHold) {
+    const auto player = signUp();
+    setMasterTable("present_user_list", {"id", "name_list"}, {{"0", "someone,else"}, {"1", "x," + player.objectId}});
+    setPresents({{"0", kLater, "-1", "2", "0", "500"},
+                 {"1", kLater, "-1", "3", "0", "30"},
+                 {"2", kLater, "-1", "1", "2", "3"},
+                 {"3", kLater, "1", "0", "6", "1"},
+                 {"4", "2020/01/01 0:00:00", "-1", "2", "0", "9000"},
+                 {"5", kLater, "0", "3", "0", "9000"},
+                 {"6", kLater, "-1", "2", "0", "7"}});
+    const Json answer =
+        call(player, "insentive_add.js", R"("free_point":"888888","coin":"999999","l0":1,"c0":8,"present_id":"5")");
+    EXPECT_EQ(answer["userdata"]["userCoin"].asInt(), 500);
+    EXPECT_EQ(answer["userdata"]["userFreePoint"].asInt(), 330);
+    EXPECT_EQ(answer["userdata"]["userPresentId"].asInt(), 5);
+    EXPECT_THAT(column(answer["usergoods"], "mid"), ElementsAre(2));
+    EXPECT_THAT(column(answer["userchara"], "mid"), ElementsAre(0, 7, 9, 10, 11, 6));
+
+    EXPECT_EQ(
+        call(player, "insentive_add.js", R"("free_point":"0","coin":"0","present_id":"6")")["userdata"]["userCoin"]
+            .asInt(),
+        507);
 }
 
 TEST_F(LoginScripts, ABadRequestIsRefusedAndChangesNothing) {

@@ -8,6 +8,7 @@
 #include <random>
 
 #include "realtime/Client.h"
+#include "server/relay/Rooms.h"
 
 using namespace realtime;
 
@@ -172,4 +173,117 @@ TEST_F(RelayTest, AClientSurvivesARelayThatSendsRubbish) {
         return !player.heard.empty() && player.heard.back() == "disconnected";
     }));
     EXPECT_GT(std::ranges::count(player.heard, "server error"), 1000);
+}
+
+namespace {
+
+/// A connection of its own, driven by hand.
+struct Vandal {
+    explicit Vandal(int port) : peer(*endpoint.connect("127.0.0.1", port)) {}
+
+    /// Whether the relay has taken or dropped it, as far as the events so far tell.
+    void service() {
+        while (const std::optional<Endpoint::Event> event = endpoint.poll()) {
+            if (event->kind == Endpoint::Event::Kind::Connected) connected = true;
+            if (event->kind == Endpoint::Event::Kind::Disconnected) dropped = true;
+            if (event->kind != Endpoint::Event::Kind::Received) continue;
+            const std::optional<Message> message = decode(event->packet);
+            if (message && message->op == Op::CreateRoom && message->fields["error"] == kOk) ++roomsMade;
+        }
+    }
+    void send(const Message& message) { endpoint.send(peer, encode(message)); }
+    void introduce() { send({Op::Connect, Hashtable{{"app", "game"}, {"version", "1"}, {"name", "v"}}}); }
+    /// A room that keeps its name for as long as the relay lets it, once its creator has left.
+    void makeAndLeave(int number) {
+        send({Op::CreateRoom, toFields("v" + std::to_string(number), {.emptyRoomTtl = 1 << 30, .playerTtl = 1 << 30})});
+        send({Op::LeaveRoom, Hashtable{{"inactive", true}}});
+    }
+
+    Endpoint endpoint;
+    Endpoint::PeerId peer;
+    bool connected = false;
+    bool dropped = false;
+    int roomsMade = 0;
+};
+
+}  // namespace
+
+TEST_F(RelayTest, OneClientThatFloodsTheRelayWithRoomsIsDroppedAndOthersStillPlay) {
+    Vandal blaster(relay->port());
+    Vandal pacer(relay->port());
+    ASSERT_TRUE(eventually([&] {
+        blaster.service();
+        pacer.service();
+        return blaster.connected && pacer.connected;
+    }));
+    blaster.introduce();
+    pacer.introduce();
+    for (int i = 0; i < 1100; ++i) blaster.makeAndLeave(i);
+    // One room at a time, yet faster than anyone who plays makes them.
+    for (int i = 0; i < 100 && !pacer.dropped; ++i) {
+        pacer.makeAndLeave(10'000 + i);
+        for (const auto pause = std::chrono::steady_clock::now() + std::chrono::milliseconds(20);
+             std::chrono::steady_clock::now() < pause;) {
+            blaster.service();
+            pacer.service();
+        }
+    }
+    EXPECT_TRUE(eventually([&] {
+        blaster.service();
+        pacer.service();
+        return blaster.dropped && pacer.dropped;
+    }));
+    EXPECT_LE(blaster.roomsMade, 30);
+    EXPECT_LE(pacer.roomsMade, 30);
+
+    Player& honest = connect();
+    honest.client.opCreateRoom("a", forTwo);
+    EXPECT_EQ(next(honest), "a as 1");
+}
+
+TEST_F(RelayTest, AFullRelayMakesWayForANewcomerByDroppingTheLongestIdle) {
+    std::list<Vandal> idle;
+    for (int i = 0; i < 300; ++i) idle.emplace_back(relay->port());
+    const auto serviceAll = [&] {
+        for (Vandal& vandal : idle) vandal.service();
+    };
+    // Each is let in, or gives up; either way, none is still knocking when the player comes.
+    EXPECT_TRUE(eventually([&] {
+        serviceAll();
+        return std::ranges::all_of(idle, [](const Vandal& vandal) { return vandal.connected || vandal.dropped; });
+    }));
+
+    Player& honest = players.emplace_back();
+    honest.client.connect({"127.0.0.1", relay->port(), "game", "1", "user", "honest"});
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    bool created = false;
+    while (!created && std::chrono::steady_clock::now() < giveUp) {
+        serviceAll();
+        honest.client.service();
+        for (const std::string& heard : std::exchange(honest.heard, {})) {
+            if (heard == "lobby") honest.client.opCreateRoom("a", forTwo);
+            created |= heard == "a as 1";
+        }
+    }
+    EXPECT_TRUE(created);
+    EXPECT_GT(std::ranges::count_if(idle, [](const Vandal& vandal) { return vandal.dropped; }), 0);
+}
+
+TEST(Rooms, DropAConnectionThatSendsFasterThanAnyGameButNotOneThatPlays) {
+    server::Rooms rooms([](server::Rooms::PeerId, const Message&) {});
+    const Message hello{Op::Connect, Hashtable{{"app", "game"}, {"version", "1"}, {"name", "p"}}};
+    const Message presence{Op::Event, Hashtable{{"code", 0}, {"content", 1}}};
+    // Twice as fast as the scripted player's games, for ten seconds.
+    rooms.connected(1);
+    bool kept = rooms.receive(1, hello);
+    for (int milliseconds = 0; milliseconds < 10'000; ++milliseconds) {
+        rooms.advance(milliseconds);
+        for (int i = 0; i < 5; ++i) kept = kept && rooms.receive(1, presence);
+    }
+    EXPECT_TRUE(kept);
+
+    rooms.connected(2);
+    int sent = 0;
+    for (bool taken = rooms.receive(2, hello); taken && sent < 1'000'000; ++sent) taken = rooms.receive(2, presence);
+    EXPECT_LT(sent, 1'000'000);
 }

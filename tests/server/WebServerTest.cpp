@@ -1,6 +1,13 @@
 #include <gmock/gmock.h>
+#include <netinet/in.h>
 #include <openssl/pem.h>
 #include <openssl/x509.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
 
 #include "engine/files/Disk.h"
 #include "engine/net/HttpConnection.h"
@@ -30,6 +37,98 @@ void writeCertificate(const std::string& path, const char* host) {
     const auto file = owned(BIO_new_file(path.c_str(), "w"), BIO_free);
     PEM_write_bio_X509(file.get(), certificate.get());
     PEM_write_bio_PrivateKey(file.get(), key.get(), nullptr, nullptr, 0, nullptr, nullptr);
+}
+
+/// A client that sends what it is told, as slowly as it likes.
+class RawClient {
+public:
+    explicit RawClient(int port) : m_socket(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        EXPECT_EQ(::connect(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    }
+    ~RawClient() { ::close(m_socket); }
+    RawClient(const RawClient&) = delete;
+    RawClient& operator=(const RawClient&) = delete;
+
+    void send(std::string_view text) { ::send(m_socket, text.data(), text.size(), MSG_NOSIGNAL); }
+
+    /// Everything that comes within the time, up to the server's hanging up.
+    std::string receive(std::chrono::milliseconds patience, bool untilClosed = false) {
+        std::string received;
+        const auto end = std::chrono::steady_clock::now() + patience;
+        for (auto left = patience; left.count() > 0;
+             left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now())) {
+            pollfd watched{.fd = m_socket, .events = POLLIN, .revents = 0};
+            if (::poll(&watched, 1, static_cast<int>(left.count())) <= 0) break;
+            char bytes[4096];
+            const ssize_t count = ::recv(m_socket, bytes, sizeof bytes, 0);
+            if (count <= 0) {
+                m_closed = true;
+                break;
+            }
+            received.append(bytes, static_cast<std::size_t>(count));
+            if (!untilClosed && received.find("\r\n\r\n") != std::string::npos) break;
+        }
+        return received;
+    }
+    bool closed() const { return m_closed; }
+
+private:
+    int m_socket;
+    bool m_closed = false;
+};
+
+TEST_F(WebServer, NeitherIdleNorSlowConnectionsKeepAPlayerWaiting) {
+    engine::writeFile(m_options.assetsDir + "/site/news.html", "news");
+    constexpr const char* kNews = "GET /news HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    // Games that went quiet, some of them after a request.
+    std::vector<std::unique_ptr<RawClient>> idle;
+    for (int i = 0; i < 100; ++i) {
+        idle.push_back(std::make_unique<RawClient>(m_server.port()));
+        if (i % 2 == 1) continue;
+        idle.back()->send(kNews);
+        EXPECT_THAT(idle.back()->receive(std::chrono::seconds(5)), HasSubstr("200 OK"));
+    }
+    // Clients that send their headers a byte at a time.
+    std::vector<std::unique_ptr<RawClient>> slow;
+    for (int i = 0; i < 40; ++i) {
+        slow.push_back(std::make_unique<RawClient>(m_server.port()));
+        slow.back()->send("POST /scripts/login.js HTTP/1.1\r\nX-Slow: ");
+    }
+    std::jthread trickle([&](const std::stop_token& stop) {
+        while (!stop.stop_requested()) {
+            for (const auto& client : slow) client->send("a");
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        }
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+
+    const auto honest = engine::HttpConnection().perform({.url = m_server.url() + "/news", .timeoutSeconds = 3});
+    EXPECT_EQ(honest.body, "news") << honest.error;
+    // An idle connection still serves its next request.
+    idle.front()->send(kNews);
+    EXPECT_THAT(idle.front()->receive(std::chrono::seconds(3)), HasSubstr("200 OK"));
+
+    // The slow ones are hung up on once their request's time is up.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    for (const auto& client : slow) {
+        client->receive(
+            std::chrono::duration_cast<std::chrono::milliseconds>(giveUp - std::chrono::steady_clock::now()), true);
+        EXPECT_TRUE(client->closed());
+    }
+}
+
+TEST_F(WebServer, AnswersRequestsThatComeTogetherOrInChunks) {
+    engine::writeFile(m_options.assetsDir + "/site/news.html", "news");
+    RawClient client(m_server.port());
+    client.send(
+        "GET /news HTTP/1.1\r\nHost: a\r\n\r\n"
+        "POST /scripts/none.js HTTP/1.1\r\nHost: a\r\nTransfer-Encoding: chunked\r\n\r\n2\r\n{}\r\n");
+    EXPECT_THAT(client.receive(std::chrono::seconds(5)), HasSubstr("200 OK"));
+    client.send("0\r\n\r\n");
+    const std::string answer = client.receive(std::chrono::seconds(5));
+    EXPECT_THAT(answer, HasSubstr("404 Not Found")) << answer;
 }
 
 TEST_F(WebServer, ServesDownloadsAndPagesAndNothingElse) {

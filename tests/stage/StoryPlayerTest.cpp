@@ -105,3 +105,19 @@ TEST_F(StoryPlayerTest, ABrokenScriptEndsAtOnceAndNeverRunsAnEarlierOne) {
     play("wait_frames(2)");
     EXPECT_EQ(message(), "やっと");
 }
+
+TEST_F(StoryPlayerTest, TheWindowStandsOnTheBottomEdgeAtItsNormalHeightAndWhereAStoryMovesIt) {
+    const std::pair<std::string, float> cases[] = {{"", 0}, {"bgYPos(s, 721)", 580}, {"bgYPos(s, 721) bgYReset(s)", 0}};
+    for (const auto& [steps, bottom] : cases) {
+        SCOPED_TRACE(steps);
+        start("bg(s, 1) " + steps + R"( leftMessage(s, "私", 0, "ここ"))");
+        play("wait_for('window_bg/page')");
+        const engine::Rect box = session.get("window_bg/frame").worldBounds();
+        EXPECT_NEAR(box.y, bottom, 8);
+        if (bottom == 0) {
+            EXPECT_LE(session.get("window_bg/black").worldBounds().top(), box.y)
+                << "the band must not hide the scene above the box";
+        }
+        play("tap('skip_button') wait_gone('popup/story', 1)");
+    }
+}

@@ -22,7 +22,7 @@ TEST_F(UpgradeCostTest, AbilitiesTruncateAndMenusRoundUpBeforeMultiplying) {
 TEST_F(UpgradeCostTest, AnUnlockChargesThePriceThatWasShown) {
     play(R"(change_master("UPDATE behavior SET power = 7, intel = 0, physical = 0, appearance = 0, delusion = 0")
             game.log_in())");
-    const UserCharaData hero = game().getCharaMap().begin()->second;
+    UserCharaData hero = game().getCharaMap().begin()->second;
     hero.setPower(100);
     bool unlocked = false;
     game().openFading<TraningCardUnlock>().Setting(hero.objectId, 1, 1, [&] { unlocked = true; });

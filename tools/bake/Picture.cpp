@@ -20,6 +20,7 @@ constexpr int kSheetMargin = 2;
 constexpr const char* kTypeface = "M PLUS 1";
 // The typeface lacks signs such as ※, ★ and ♪, and the rarer kanji of players' names.
 constexpr const char* kFallbackTypeface = "VL Gothic";
+constexpr const char* kEmojiTypeface = "Noto Color Emoji";
 
 template <auto Release>
 struct Releaser {
@@ -49,7 +50,7 @@ Owned<PangoLayout, g_object_unref> layOut(const Canvas& canvas, const std::strin
 std::string drawEmoji(const std::string& emoji) {
     constexpr int kSide = 136;  // The font's own bitmaps, at the size below, fill this.
     const Canvas canvas(kSide, kSide);
-    const auto layout = layOut(canvas, emoji, "Noto Color Emoji 109px");
+    const auto layout = layOut(canvas, emoji, fmt::format("{} 109px", kEmojiTypeface));
     int width = 0;
     int height = 0;
     pango_layout_get_pixel_size(layout.get(), &width, &height);
@@ -197,12 +198,13 @@ double textWidth(const std::string& text, double size) {
 
 Job typefaceJob() {
     return {.source = "the typeface",
-            .names = {"keifont.ttf", "keifont.fallback.ttf"},
-            .fingerprint = sha256(std::string(kTypeface) + kFallbackTypeface),
+            .names = {"keifont.ttf", "keifont.fallback.ttf", "emoji.ttf"},
+            .fingerprint = sha256(std::string(kTypeface) + kFallbackTypeface + kEmojiTypeface),
             .bundled = true,
             .make = [] {
                 return std::vector{readFile(fontFile(kTypeface, "ExtraBold")),
-                                   readFile(fontFile(kFallbackTypeface, "Regular"))};
+                                   readFile(fontFile(kFallbackTypeface, "Regular")),
+                                   readFile(fontFile(kEmojiTypeface, "Regular"))};
             }};
 }
 

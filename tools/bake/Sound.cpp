@@ -3,18 +3,33 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <utility>
 
 #include "platform/audio/BankFormat.h"
+#include "tools/bake/Loudness.h"
 #include "tools/bake/SoundSynth.h"
 
 namespace bake {
 namespace {
 
 // Part of every fingerprint: raise it when a change here alters what is baked.
-constexpr const char* kRecipe = "sound 1\n";
+constexpr const char* kRecipe = "sound 2\n";
 
 constexpr float kSilence = 1e-4f;
 constexpr double kLongestRingSeconds = 5;
+
+constexpr double kLoudnessTolerance = 0.1;
+constexpr int kLevelAttempts = 12;
+constexpr int kLimitAttempts = 8;
+constexpr double kLeastYield = 0.05;
+// The MP3 encoder's ripple lifts the peaks a little, so streams aim lower and are checked once encoded.
+constexpr double kEncoderHeadroom = 0.5;
+constexpr double kCeilingMargin = 0.05;
+constexpr int kEncodeAttempts = 4;
+
+float toGain(double decibels) {
+    return static_cast<float>(std::pow(10.0, decibels / 20));
+}
 
 std::size_t framesOf(double seconds) {
     return static_cast<std::size_t>(std::lround(seconds * kSampleRate));
@@ -40,9 +55,61 @@ Clip finishOneShot(const Clip& raw, const Tune& tune) {
 
 Clip finish(const Clip& raw, const Tune& tune) {
     if (peakOf(raw) < kSilence) throw Error(tune.source + ": the tune is silent");
-    Clip clip = tune.loopBeats > 0 ? finishLoop(raw, tune) : finishOneShot(raw, tune);
-    normalize(clip, static_cast<float>(tune.peak));
-    return clip;
+    Clip clean = raw;
+    removeDc(clean);
+    return tune.loopBeats > 0 ? finishLoop(clean, tune) : finishOneShot(clean, tune);
+}
+
+// Turns down the moments that stand above `ceiling` dBTP. The limiter works on the samples, so the ceiling it gets
+// is lowered until the peaks between them fit as well.
+void limitTruePeak(Clip& clip, double ceiling, bool loops, const std::string& source) {
+    const Clip unlimited = clip;
+    float sampleCeiling = toGain(ceiling);
+    for (int attempt = 0; attempt < kLimitAttempts; ++attempt) {
+        const double peak = truePeak(clip);
+        if (peak <= ceiling) return;
+        if (attempt > 0) sampleCeiling = peakOf(clip) * toGain(ceiling - peak - kCeilingMargin);
+        clip = unlimited;
+        limit(clip, sampleCeiling, loops);
+    }
+    throw Error(source + ": its peaks cannot be brought under " + std::to_string(ceiling) + " dBTP");
+}
+
+// At the loudness that its kind of sound is baked at, with no peak above `ceiling` dBTP.
+Clip level(const Clip& finished, const Tune& tune, double ceiling) {
+    const bool isEffect = tune.effect >= 0;
+    const auto loudness = [isEffect](const Clip& clip) {
+        return isEffect ? loudestMomentary(clip) : integratedLoudness(clip);
+    };
+    const double target = isEffect ? kEffectLoudness : kMusicLoudness;
+    // Limiting takes back part of each step up, so the next step follows from how much the last one brought.
+    double gain = target - loudness(finished);
+    double lastGain = 0;
+    double lastLoudness = loudness(finished);
+    for (int attempt = 0; attempt < kLevelAttempts; ++attempt) {
+        Clip clip = finished;
+        amplify(clip, gain);
+        limitTruePeak(clip, ceiling, tune.loopBeats > 0, tune.source);
+        const double reached = loudness(clip);
+        if (std::abs(target - reached) <= kLoudnessTolerance) return clip;
+        const double yield = std::clamp((reached - lastLoudness) / (gain - lastGain), kLeastYield, 1.0);
+        lastGain = std::exchange(gain, gain + (target - reached) / yield);
+        lastLoudness = reached;
+    }
+    throw Error(tune.source + ": its peaks stand too far above its loudness to reach " + std::to_string(target) +
+                " LUFS");
+}
+
+std::string bakeStream(const Tune& tune) {
+    const Clip finished = finish(synthesizeMusic(tune), tune);
+    double ceiling = kTruePeakCeiling - kEncoderHeadroom;
+    for (int attempt = 0; attempt < kEncodeAttempts; ++attempt) {
+        std::string mp3 = encodeMp3(level(finished, tune, ceiling));
+        const double peak = truePeak(decodeMp3(mp3));
+        if (peak <= kTruePeakCeiling) return mp3;
+        ceiling -= peak - kTruePeakCeiling + kCeilingMargin;
+    }
+    throw Error(tune.source + ": the encoded peaks stay above " + std::to_string(kTruePeakCeiling) + " dBTP");
 }
 
 template <typename T>
@@ -57,7 +124,7 @@ std::string makeBank(const std::vector<Tune>& effects) {
 
     std::string samples;
     for (std::size_t i = 0; i < effects.size(); ++i) {
-        const Clip clip = finish(clips[i], effects[i]);
+        const Clip clip = level(finish(clips[i], effects[i]), effects[i], kTruePeakCeiling - kCeilingMargin);
         entries[effects[i].effect] = {static_cast<std::uint32_t>(tableSize + samples.size()),
                                       static_cast<std::uint32_t>(clip.frames())};
         for (const float sample : clip.samples) append(samples, static_cast<std::int16_t>(std::lround(sample * 32767)));
@@ -90,7 +157,7 @@ Job streamJob(const Tune& tune) {
             .names = {tune.file},
             .fingerprint = sha256(kRecipe + tune.abc),
             .bundled = tune.bundled,
-            .make = [tune] { return std::vector{encodeMp3(finish(synthesizeMusic(tune), tune))}; },
+            .make = [tune] { return std::vector{bakeStream(tune)}; },
             .slow = tune.loopBeats > 0};
 }
 

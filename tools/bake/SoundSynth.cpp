@@ -105,12 +105,8 @@ Clip play(const std::string& midi, bool reverb, const ScratchFolder& scratch, co
          kSoundFont,   scratch / "play.mid"},
         scratch, source);
 
-    SF_INFO info{};
-    const SoundFile file(sf_open((scratch / "play.wav").c_str(), SFM_READ, &info), sf_close);
-    if (!file) throw Error(source + ": the synthesizer wrote no sound");
-    Clip clip{info.channels, std::vector<float>(info.frames * info.channels)};
-    sf_readf_float(file.get(), clip.samples.data(), info.frames);
-    return clip;
+    if (!std::filesystem::exists(scratch / "play.wav")) throw Error(source + ": the synthesizer wrote no sound");
+    return readSound(scratch / "play.wav");
 }
 
 std::string bigEndian(std::size_t value, int bytes) {
@@ -204,6 +200,22 @@ std::string encodeMp3(const Clip& clip) {
     if (sf_writef_float(file.get(), clip.samples.data(), frames) != frames) throw Error(path + ": cannot be written");
     file.reset();
     return readFile(path);
+}
+
+Clip readSound(const std::string& path) {
+    SF_INFO info{};
+    const SoundFile file(sf_open(path.c_str(), SFM_READ, &info), sf_close);
+    if (!file) throw Error(path + ": not a sound file");
+    if (info.samplerate != kSampleRate) throw Error(path + ": not at the game's sample rate");
+    Clip clip{info.channels, std::vector<float>(info.frames * info.channels)};
+    clip.samples.resize(sf_readf_float(file.get(), clip.samples.data(), info.frames) * info.channels);
+    return clip;
+}
+
+Clip decodeMp3(const std::string& mp3) {
+    const ScratchFolder scratch;
+    writeFile(scratch / "clip.mp3", mp3);
+    return readSound(scratch / "clip.mp3");
 }
 
 }  // namespace bake

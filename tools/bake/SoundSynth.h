@@ -16,5 +16,8 @@ Clip synthesizeMusic(const Tune& tune);
 std::vector<Clip> synthesizeEffects(std::span<const Tune> tunes);
 
 std::string encodeMp3(const Clip& clip);
+// The samples of a sound file as a player decodes them.
+Clip readSound(const std::string& path);
+Clip decodeMp3(const std::string& mp3);
 
 }  // namespace bake

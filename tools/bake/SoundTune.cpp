@@ -72,8 +72,6 @@ private:
                 words >> tune.loopBeats;
             } else if (word == "length") {
                 words >> tune.maxSeconds;
-            } else if (word == "peak") {
-                words >> tune.peak;
             } else if (word == "bundled") {
                 tune.bundled = true;
             } else if (word == "notes-of") {
@@ -81,7 +79,7 @@ private:
             } else {
                 throw Error(m_place + ": unknown setting \"" + word + "\"");
             }
-            if (!words || tune.peak <= 0 || tune.peak > 1) throw Error(m_place + ": bad value for \"" + word + "\"");
+            if (!words) throw Error(m_place + ": bad value for \"" + word + "\"");
         }
     }
 

@@ -17,7 +17,6 @@ struct Tune {
     bool bundled = false;
     int loopBeats = 0;
     double maxSeconds = 0;
-    double peak = 0.7;
 };
 
 // `source` names the text in errors. Throws Error.

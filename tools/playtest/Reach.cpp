@@ -29,7 +29,8 @@ bool isBehind(const Node& back, const Node& front) {
 
 Rect viewOf(const Node& node) {
     Rect view = screen();
-    for (const Node* above = node.parent(); above; above = above->parent()) {
+    for (const Node* below = &node; below->parent() && !below->ignoresClips(); below = below->parent()) {
+        const Node* above = below->parent();
         if (above->clip()) view = view.intersection(above->worldTransform().bounds(*above->clip()));
     }
     return view;

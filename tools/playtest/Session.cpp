@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <thread>
 
-#include "System/Network/NetworkLogic.h"
+#include "Game/Versus/NetworkLogic.h"
 #include "System/UserDefaultCache.h"
 #include "audio/Sound.h"
 #include "desktop/SettingsFile.h"

@@ -80,6 +80,8 @@ public:
     void move(engine::Vec2 point);
     void release();
     void typeText(const std::string& text);
+    /// What an input method shows while the player is still composing; empty ends the composition.
+    void composeText(const std::string& text);
     /// Empties the focused edit box with the backspace key.
     void eraseText();
     void enter();

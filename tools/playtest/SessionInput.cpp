@@ -154,6 +154,12 @@ void Session::typeText(const std::string& text) {
     step();
 }
 
+void Session::composeText(const std::string& text) {
+    start();
+    directorWithFocus().textComposing(text);
+    step();
+}
+
 void Session::eraseText() {
     start();
     Director& director = directorWithFocus();

@@ -121,6 +121,7 @@ const std::vector<StepFunction>& stepFunctions() {
         {"move", [](Step& s) { s.session.move(s.point(1)); }},
         {"release", [](Step& s) { s.session.release(); }},
         {"type_text", [](Step& s) { s.session.typeText(s.string(1)); }},
+        {"compose_text", [](Step& s) { s.session.composeText(s.string(1)); }},
         {"erase_text", [](Step& s) { s.session.eraseText(); }},
         {"enter", [](Step& s) { s.session.enter(); }},
         {"back", [](Step& s) { s.session.back(); }},

@@ -138,7 +138,7 @@ void Spot::raiseParameters() const {
     for (const std::string& objectId : game().getDeck().decks[game().getCurrentDeck()]) {
         const auto owned = game().getCharaMap().find(objectId);
         if (owned == game().getCharaMap().end()) continue;
-        const UserCharaData& chara = owned->second;
+        UserCharaData chara = owned->second;
         for (int i = 0; i < UserCharaData::kParamCount; ++i) chara.setParam(i, chara.getParam(i) + gains[i]);
     }
 }

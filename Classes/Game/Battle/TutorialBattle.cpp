@@ -172,6 +172,11 @@ void TutorialBattle::tour(std::vector<TourStop> stops, Callback onEnd) {
 }
 
 void TutorialBattle::focus(int highlight) {
+    // An arrow named after a hand slot points at the card there, and so shows only while there is one.
+    for (int slot = 0; slot < kHandSlots; ++slot) {
+        if (Node* arrow = find(sret("tutorial/tutorial_%d/updown/slot_%d", highlight, slot)))
+            arrow->setVisible(!m_hand[kPlayer][slot].empty());
+    }
     game().setFocus(at("tutorial"), highlight);
 }
 

@@ -102,7 +102,7 @@ void CharaEvolution::confirm() {
 }
 
 void CharaEvolution::evolve() {
-    const UserCharaData chara = game().getCharaData(m_objectId);
+    UserCharaData chara = game().getCharaData(m_objectId);
     RequestJson request;
     request.add("charaId", m_objectId)
         .add("masterId", evolvedForm(chara.masterId).value_or(-1))
@@ -112,7 +112,7 @@ void CharaEvolution::evolve() {
         .addList(m_materials);
 
     // The training events start over even if this screen is gone by then.
-    sendScript("chara_evolution.js", request, [chara, show = guarded([this] { showEvolved(); })](const Json&) {
+    sendScript("chara_evolution.js", request, [chara, show = guarded([this] { showEvolved(); })](const Json&) mutable {
         chara.evoInit();
         show();
     });

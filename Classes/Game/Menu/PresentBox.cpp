@@ -2,10 +2,10 @@
 
 #include "Game/Collection/Cells.h"
 #include "Game/GameManager.h"
-#include "Game/Records/Reward.h"
 #include "Game/Request.h"
 #include "System/MasterData.h"
 #include "System/Popup.h"
+#include "System/Reward.h"
 #include "engine/ui/ListView.h"
 
 namespace {

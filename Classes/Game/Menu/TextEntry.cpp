@@ -14,6 +14,7 @@ EditBox& TextEntry::loadEntry(const std::string& layout, const std::string& plac
     box.setPlaceholder(placeholder, {102, 102, 102});
     box.setTextColor(engine::kWhite);
     box.setMaxLength(maxLength);
+    box.setField(at("popup/field"));
     return box;
 }
 

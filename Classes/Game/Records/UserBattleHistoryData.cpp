@@ -17,6 +17,8 @@ std::string nowIndexKey(int mode) {
     return sret("pvp_mode_%d_now_index", mode);
 }
 
+int revision = 0;
+
 }  // namespace
 
 void UserBattleHistoryData::save(int index) const {
@@ -51,4 +53,9 @@ int userBattleHistoryDataNowIndex(int mode) {
 
 void nextUserBattleHistoryDataNowIndex(int mode) {
     localStore().setIntegerForKey(nowIndexKey(mode), userBattleHistoryDataNowIndex(mode) + 1);
+    ++revision;
+}
+
+int userBattleHistoryRevision() {
+    return revision;
 }

@@ -28,3 +28,5 @@ UserBattleHistoryData userBattleHistoryDataLoad(int mode, int index);
 /// The next free index of a history. It only grows.
 int userBattleHistoryDataNowIndex(int mode);
 void nextUserBattleHistoryDataNowIndex(int mode);
+/// Grows with every history's index, so that a screen can follow them without reading the store.
+int userBattleHistoryRevision();

@@ -76,7 +76,7 @@ int UserCharaData::getParam(int index) const {
     return isIndex(index, kParamCount) ? localStore().getIntegerForKey(key(*this, kParamKeys[index])) : 0;
 }
 
-void UserCharaData::setParam(int index, int value) const {
+void UserCharaData::setParam(int index, int value) {
     if (isIndex(index, kParamCount)) localStore().setIntegerForKey(key(*this, kParamKeys[index]), value);
 }
 
@@ -84,7 +84,7 @@ int UserCharaData::getTraningTurn() const {
     return localStore().getIntegerForKey(key(*this, "tturn"));
 }
 
-void UserCharaData::setTraningTurn(int turn) const {
+void UserCharaData::setTraningTurn(int turn) {
     localStore().setIntegerForKey(key(*this, "tturn"), std::max(turn, 0));
 }
 
@@ -92,7 +92,7 @@ int UserCharaData::getTraningEnergy() const {
     return std::min(localStore().getIntegerForKey(key(*this, "traning_energy"), kMaxTraningEnergy), kMaxTraningEnergy);
 }
 
-void UserCharaData::setTraningEnergy(int energy) const {
+void UserCharaData::setTraningEnergy(int energy) {
     localStore().setIntegerForKey(key(*this, "traning_energy"), std::min(energy, kMaxTraningEnergy));
 }
 
@@ -100,7 +100,7 @@ int UserCharaData::getKegaKind() const {
     return localStore().getIntegerForKey(key(*this, "kega"), kNoKega);
 }
 
-void UserCharaData::setKegaKind(int kind) const {
+void UserCharaData::setKegaKind(int kind) {
     localStore().setIntegerForKey(key(*this, "kega"), kind);
     if (kind != kNoKega) localStore().setIntegerForKey(key(*this, "kega_time"), currentTime());
 }
@@ -117,7 +117,7 @@ int UserCharaData::getKegaPrecent(int slot) const {
     return localStore().getIntegerForKey(key(*this, "kega_percent", slot));
 }
 
-void UserCharaData::setKegaPrecent(int slot, int percent) const {
+void UserCharaData::setKegaPrecent(int slot, int percent) {
     localStore().setIntegerForKey(key(*this, "kega_percent", slot), percent);
 }
 
@@ -125,7 +125,7 @@ bool UserCharaData::getSpecial(int index) const {
     return localStore().getBoolForKey(key(*this, "special", index));
 }
 
-void UserCharaData::setSpecial(int index, bool on) const {
+void UserCharaData::setSpecial(int index, bool on) {
     localStore().setBoolForKey(key(*this, "special", index), on);
 }
 
@@ -133,7 +133,7 @@ bool UserCharaData::getCardEquip(int index) const {
     return localStore().getBoolForKey(sret("card_%s_%d", objectId, index), index < kEquippedCards);
 }
 
-void UserCharaData::setCardEquip(int index, bool on) const {
+void UserCharaData::setCardEquip(int index, bool on) {
     localStore().setBoolForKey(sret("card_%s_%d", objectId, index), on);
 }
 
@@ -141,7 +141,7 @@ bool UserCharaData::getEventHistory(int eventId) const {
     return localStore().getBoolForKey(sret("chara_event_history_%s_%d", objectId, eventId));
 }
 
-void UserCharaData::setEventHistory(int eventId, bool seen) const {
+void UserCharaData::setEventHistory(int eventId, bool seen) {
     localStore().setBoolForKey(sret("chara_event_history_%s_%d", objectId, eventId), seen);
 }
 
@@ -149,7 +149,7 @@ bool UserCharaData::getEventClearHistory(int eventId) const {
     return localStore().getBoolForKey(sret("chara_event_clear_history_%s_%d", objectId, eventId));
 }
 
-void UserCharaData::setEventClearHistory(int eventId, bool cleared) const {
+void UserCharaData::setEventClearHistory(int eventId, bool cleared) {
     localStore().setBoolForKey(sret("chara_event_clear_history_%s_%d", objectId, eventId), cleared);
 }
 
@@ -161,7 +161,7 @@ int UserCharaData::getEventParam(int eventId, int index) const {
     return localStore().getIntegerForKey(eventParamKey(*this, eventId, index));
 }
 
-void UserCharaData::addEvent(int eventId) const {
+void UserCharaData::addEvent(int eventId) {
     const int turns = convertInteger(masterRow("traning_event", eventId), "turn");
     const int due = turns == kEventNoDeadline ? kEventNoDeadline : getTraningTurn() + turns;
     localStore().setIntegerForKey(key(*this, "event", eventId), due);
@@ -169,12 +169,12 @@ void UserCharaData::addEvent(int eventId) const {
     setEventHistory(eventId, true);
 }
 
-void UserCharaData::setEventClear(int eventId) const {
+void UserCharaData::setEventClear(int eventId) {
     localStore().setIntegerForKey(key(*this, "event", eventId), kEventNotRunning);
     setEventClearHistory(eventId, true);
 }
 
-void UserCharaData::setEventFailed(int eventId) const {
+void UserCharaData::setEventFailed(int eventId) {
     localStore().setIntegerForKey(key(*this, "event", eventId), kEventNotRunning);
 }
 
@@ -188,7 +188,7 @@ std::vector<int> UserCharaData::getEventList() const {
     return running;
 }
 
-void UserCharaData::evoInit() const {
+void UserCharaData::evoInit() {
     for (const auto& [eventId, event] : masterTable("traning_event")) {
         if (convertInteger(event, "evo_reset") != 1) continue;
         localStore().setIntegerForKey(key(*this, "event", eventId), kEventNotRunning);
@@ -201,7 +201,7 @@ std::vector<int> UserCharaData::getOutList() const {
     return returnDelimData(localStore().getStringForKey(key(*this, "out")), ",");
 }
 
-void UserCharaData::setOutList(const std::vector<int>& outIds) const {
+void UserCharaData::setOutList(const std::vector<int>& outIds) {
     localStore().setStringForKey(key(*this, "out"), joinIntegers(outIds));
 }
 

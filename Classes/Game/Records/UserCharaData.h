@@ -1,5 +1,5 @@
 // One character that the player owns. The fields come from the server. The training state lives in the local store
-// under the object id: every copy of a record shares it, which is why its setters are const.
+// under the object id, and every copy of a record shares it: what one copy writes, all of them read.
 #pragma once
 
 #include <array>
@@ -43,57 +43,57 @@ struct UserCharaData {
 
     /// The training parameters by index: power, intel, physical, appearance, delusion.
     int getParam(int index) const;
-    void setParam(int index, int value) const;
+    void setParam(int index, int value);
     int getPower() const { return getParam(0); }
     int getIntel() const { return getParam(1); }
     int getPhysical() const { return getParam(2); }
     int getAppearance() const { return getParam(3); }
     int getDelusion() const { return getParam(4); }
-    void setPower(int value) const { setParam(0, value); }
-    void setIntel(int value) const { setParam(1, value); }
-    void setPhysical(int value) const { setParam(2, value); }
-    void setAppearance(int value) const { setParam(3, value); }
-    void setDelusion(int value) const { setParam(4, value); }
+    void setPower(int value) { setParam(0, value); }
+    void setIntel(int value) { setParam(1, value); }
+    void setPhysical(int value) { setParam(2, value); }
+    void setAppearance(int value) { setParam(3, value); }
+    void setDelusion(int value) { setParam(4, value); }
 
     int getTraningTurn() const;
-    void setTraningTurn(int turn) const;
+    void setTraningTurn(int turn);
     int getTraningEnergy() const;
-    void setTraningEnergy(int energy) const;
+    void setTraningEnergy(int energy);
 
     /// The kind of injury. Setting one starts its healing time.
     int getKegaKind() const;
-    void setKegaKind(int kind) const;
+    void setKegaKind(int kind);
     /// Seconds until the injury heals.
     int getKegaTime() const;
     /// The chance of injury in a training slot.
     int getKegaPrecent(int slot) const;
-    void setKegaPrecent(int slot, int percent) const;
+    void setKegaPrecent(int slot, int percent);
 
     bool getSpecial(int index) const;
-    void setSpecial(int index, bool on) const;
+    void setSpecial(int index, bool on);
     bool getCardEquip(int index) const;
-    void setCardEquip(int index, bool on) const;
+    void setCardEquip(int index, bool on);
 
     /// Whether the event was ever seen, and ever cleared.
     bool getEventHistory(int eventId) const;
-    void setEventHistory(int eventId, bool seen) const;
+    void setEventHistory(int eventId, bool seen);
     bool getEventClearHistory(int eventId) const;
-    void setEventClearHistory(int eventId, bool cleared) const;
+    void setEventClearHistory(int eventId, bool cleared);
 
     /// kEventNotRunning, kEventNoDeadline or the training turn at which the event falls due.
     int getEvent(int eventId) const;
     /// A training parameter as it stood when the event started.
     int getEventParam(int eventId, int index) const;
-    void addEvent(int eventId) const;
-    void setEventClear(int eventId) const;
-    void setEventFailed(int eventId) const;
+    void addEvent(int eventId);
+    void setEventClear(int eventId);
+    void setEventFailed(int eventId);
     /// The events that are running and not yet due.
     std::vector<int> getEventList() const;
     /// Lets the events marked "evo_reset" happen again after an evolution.
-    void evoInit() const;
+    void evoInit();
 
     std::vector<int> getOutList() const;
-    void setOutList(const std::vector<int>& outIds) const;
+    void setOutList(const std::vector<int>& outIds);
 
     /// The rest charges, which all characters share and which come back with time.
     static int getRestCount();

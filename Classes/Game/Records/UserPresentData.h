@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "Game/Records/Reward.h"
+#include "System/Reward.h"
 
 struct UserPresentData {
     std::string objectId;

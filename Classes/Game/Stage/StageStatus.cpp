@@ -113,7 +113,8 @@ void StageStatus::stageStart(StageSpotPopup& popup) {
     json.addQuoted("energy", convertInteger(masterRow("spot_enemy", m_data.spotEnemy), "cost"))
         .addQuoted("sttime", changeDateTime(convertString(type, "start_day_time")))
         .addQuoted("endtime", changeDateTime(convertString(type, "end_day_time")))
-        .add("lgtime", currentTime());
+        .add("lgtime", currentTime())
+        .add("stage", m_data.stage);
     sendScript(popup, "stage_start.js", json, guarded([this, &popup](const Json&) { stageStartAfter(popup); }));
 }
 

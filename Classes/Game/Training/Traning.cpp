@@ -97,6 +97,7 @@ void Traning::createUI() {
     m_messages.attach(part("traning_footer/message"));
     setMaskFlash(part("traning_header/event_button/mask_data"), 0.7f);
     setFadeAnimeStart(part("tap_head/tap_bg"), 0.5f);
+    setFadeAnimeStart(part("traning_footer/under_way/now"), 0.5f);
     for (int i = 0; i < UserCharaData::kParamCount; ++i) {
         part<Text>(sret("traning_param/param_%d/param", i)).setString(to_string_int(m_param.shownParam[i]));
     }

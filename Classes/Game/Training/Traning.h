@@ -75,6 +75,7 @@ private:
     void enterHome();
     void enterChoice();
     void enterReady();
+    void showUnderWay();
     void goHome();
     void charaPosReset();
     void showHeaderButtons(bool shown);

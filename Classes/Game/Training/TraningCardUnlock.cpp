@@ -71,7 +71,7 @@ void TraningCardUnlock::sendCardUnlock() {
 }
 
 void TraningCardUnlock::onCardUnlockDone(const ParamValues& shownPrice) {
-    const UserCharaData chara = game().getCharaData(m_charaId);
+    UserCharaData chara = game().getCharaData(m_charaId);
     for (int k = 0; k < UserCharaData::kParamCount; ++k) chara.setParam(k, chara.getParam(k) - shownPrice[k]);
     if (m_onEnd) m_onEnd();
     close();

@@ -117,7 +117,7 @@ OutingOffer getTraningOut(int outId, const UserCharaData& chara) {
     return suits(outing, chara) && below(rarity, outing, "max_rare") ? OutingOffer::ByChance : OutingOffer::Never;
 }
 
-void createOutTraning(const UserCharaData& chara) {
+void createOutTraning(UserCharaData& chara) {
     std::vector<int> offered;
     for (const auto& [id, outing] : masterTable("traning_out")) {
         const OutingOffer offer = getTraningOut(id, chara);
@@ -169,7 +169,7 @@ TraningResultData eventReward(int eventId, int choice) {
     return reward;
 }
 
-bool rollKega(const UserCharaData& chara, int slot, int traningId) {
+bool rollKega(UserCharaData& chara, int slot, int traningId) {
     if (slot < 0 || slot > UserCharaData::kTraningCount) return false;
     const bool hurt = comesUp(static_cast<float>(chara.getKegaPrecent(slot)));
     if (hurt) {

@@ -36,7 +36,7 @@ enum class OutingOffer { Never = 0, ByChance = 1, Always = 2 };
 
 OutingOffer getTraningOut(int outId, const UserCharaData& chara);
 /// Rolls the outings of the character's current turn into its out list.
-void createOutTraning(const UserCharaData& chara);
+void createOutTraning(UserCharaData& chara);
 
 /// Whether the event's goal is met, `step` being the result that was just applied.
 bool eventClearTypeCheck(int eventId, const UserCharaData& chara, const TraningResultData& step);
@@ -50,6 +50,6 @@ TraningResultData eventReward(int eventId, int choice);
 
 /// The injury roll after training in a menu slot; true when the character was hurt. Training does not roll it at
 /// present.
-bool rollKega(const UserCharaData& chara, int slot, int traningId);
+bool rollKega(UserCharaData& chara, int slot, int traningId);
 /// The event that tells of the character's injury.
 int kegaEvent(const UserCharaData& chara);

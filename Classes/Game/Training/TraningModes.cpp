@@ -57,6 +57,7 @@ void Traning::modeSelect() {
         case TraningMode::Ready: enterReady(); break;
         default: break;
     }
+    showUnderWay();
     traningTutorialModeEntered(m_param.mode);
 }
 
@@ -88,6 +89,16 @@ void Traning::enterReady() {
     part("room/home_particle").setVisible(false);
     for (int i = 0; i < UserCharaData::kParamCount; ++i) part(sret("traning_param/param_%d", i)).stopAllActions();
     showHeaderButtons(false);
+}
+
+/// While the room plays a step, and until its gains are shown, the footer has no panel: it names the step instead.
+void Traning::showUnderWay() {
+    Node& underWay = part("traning_footer/under_way");
+    const bool playing = m_param.mode == TraningMode::Playing || m_param.mode == TraningMode::Gains;
+    underWay.setVisible(playing);
+    if (!playing) return;
+    underWay.at<Text>("caption").setString(part<Text>("traning_header/description").string());
+    underWay.at<Sprite>("frame/icon").setTexture(scene().icon);
 }
 
 void Traning::goHome() {

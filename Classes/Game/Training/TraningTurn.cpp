@@ -73,14 +73,14 @@ void Traning::eventFailed() {
 }
 
 void Traning::turnMove() {
-    const UserCharaData chara = record();
+    UserCharaData chara = record();
     chara.setTraningTurn(chara.getTraningTurn() + 1);
     createOutTraning(chara);
     eventEndCheck([this] { returnFromStep(); });
 }
 
 void Traning::eventEndCheck(const Callback& next) {
-    const UserCharaData chara = record();
+    UserCharaData chara = record();
     std::optional<int> started;
     if (std::exchange(m_injured, false)) {
         started = kegaEvent(chara);
@@ -109,5 +109,6 @@ void Traning::returnFromStep() {
 }
 
 void Traning::kegaCheck() {
-    if (rollKega(record(), m_param.menuIndex, m_param.traningId)) m_injured = true;
+    UserCharaData chara = record();
+    if (rollKega(chara, m_param.menuIndex, m_param.traningId)) m_injured = true;
 }

@@ -7,8 +7,8 @@
 #include "System/Popup.h"
 #include "engine/ui/ListView.h"
 
-void setAvailable(Widget& button, bool available) {
-    button.setTouchEnabled(available);
+void setAvailable(Button& button, bool available) {
+    button.setEnabled(available);
     button.setColor(available ? engine::kWhite : engine::kGray);
 }
 

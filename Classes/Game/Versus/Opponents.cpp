@@ -7,9 +7,9 @@
 #include "Game/Records/CharaStats.h"
 #include "Game/Records/UserCharaData.h"
 #include "Game/Records/UserData.h"
+#include "Game/Versus/NetworkLogic.h"
 #include "System/Format.h"
 #include "System/MasterData.h"
-#include "System/Network/NetworkLogic.h"
 #include "System/Random.h"
 
 namespace {

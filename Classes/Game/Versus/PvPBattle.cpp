@@ -56,6 +56,7 @@ void PvPBattle::Setting(PvpMode mode, const BattleData& record, const UserFriend
     m_historyIndex = userBattleHistoryDataNowIndex(static_cast<int>(mode));
     saveHistory();
     nextUserBattleHistoryDataNowIndex(static_cast<int>(mode));
+    if (mode == PvpMode::Rank) game().movePvpLoseCount();
 }
 
 void PvPBattle::saveHistory() const {
@@ -208,13 +209,20 @@ void PvPBattle::Result(bool win) {
     pvpResult(win);
 }
 
+// A loss was counted when the battle started.
 void PvPBattle::pvpResult(bool win) {
     if (m_pvpMode == PvpMode::Rank && win) {
-        const auto goOn = [this](const auto&) { nextStep(BattleMode::Result); };
+        game().takeBackPvpLose();
+        const auto goOn = guarded([this] { nextStep(BattleMode::Result); });
         nextStep(BattleMode::Waiting);
-        return sendScript(*this, "pvp_result.js", battleDataSaveDB(rankWinReport(m_opponent)), goOn, goOn);
+        // The losses that the report carries are the server's once it answers, whatever the screen shows by then.
+        const auto reported = [goOn](const Json&) {
+            game().clearUnreportedPvpLoses();
+            goOn();
+        };
+        return sendScript("pvp_result.js", battleDataSaveDB(rankWinReport(m_opponent)), reported,
+                          [goOn](int) { goOn(); });
     }
-    if (m_pvpMode == PvpMode::Rank) game().movePvpLoseCount();
     nextStep(BattleMode::Result);
 }
 

@@ -5,7 +5,7 @@
 #include "Game/Battle/Battle.h"
 #include "Game/Records/UserData.h"
 #include "Game/Records/UserFriendData.h"
-#include "System/Network/NetworkLogic.h"
+#include "Game/Versus/NetworkLogic.h"
 
 class PvPBattle : public Battle {
 public:

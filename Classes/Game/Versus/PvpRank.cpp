@@ -54,7 +54,7 @@ void PvpRank::Setting() {
 
 void PvpRank::update(float) {
     netUpdate();
-    if (historyEnd() != m_historyIndex) change();
+    if (userBattleHistoryRevision() != m_historyRevision) change();
 }
 
 int PvpRank::historyEnd() const {
@@ -62,6 +62,7 @@ int PvpRank::historyEnd() const {
 }
 
 void PvpRank::change() {
+    m_historyRevision = userBattleHistoryRevision();
     m_historyIndex = historyEnd();
     const UserData& user = game().getUserData();
     if (auto* emblem = find<Sprite>("main/rank")) emblem->setTexture(rankPicture(user.userRank));

@@ -4,7 +4,7 @@
 
 #include "Game/Battle/BattleData.h"
 #include "Game/Records/UserFriendData.h"
-#include "System/Network/NetworkLogic.h"
+#include "Game/Versus/NetworkLogic.h"
 #include "System/Screen.h"
 
 class PvPBattle;
@@ -56,4 +56,5 @@ private:
     Exchange m_exchange = Exchange::None;
     /// Where the history ended when its list was built.
     int m_historyIndex = 0;
+    int m_historyRevision = 0;
 };

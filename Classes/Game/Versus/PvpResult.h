@@ -2,7 +2,7 @@
 #pragma once
 
 #include "Game/Battle/Result.h"
-#include "System/Network/NetworkLogic.h"
+#include "Game/Versus/NetworkLogic.h"
 
 class PvpResult : public Result {
 public:

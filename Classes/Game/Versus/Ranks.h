@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "Game/Records/Reward.h"
 #include "System/MasterRow.h"
+#include "System/Reward.h"
 
 struct UserData;
 

@@ -85,6 +85,15 @@ function components.round_button(spec)
   })
 end
 
+--- "tutorial_button", which tells the last tutorial story again. It stands over the highlights.
+function components.replay_button(spec)
+  local button = { "tutorial_button", emoji = "💬", text = "もう一度", z = 1 }
+  for key, value in pairs(spec) do
+    button[key] = value
+  end
+  return components.round_button(button)
+end
+
 --- "return_button" with the child "title", at the right end of the banner's row.
 function components.return_button(spec)
   local properties = node.read(spec)
@@ -240,42 +249,77 @@ function components.dialog(spec)
   return components.window(properties)
 end
 
-local function walls_around(left, bottom, right, top)
+-- Dimmed walls over the whole wide layout but the holes, band by band between the holes' edges.
+local function walls_around(holes)
   local far_left = (basics.WIDTH - basics.WIDE) / 2
   local far_right = far_left + basics.WIDE
+  local edges, walls = { 0, basics.HEIGHT }, {}
   local function wall(x1, y1, x2, y2)
-    return x2 > x1 and y2 > y1 and basics.touch_area { box = { x1, y1, x2 - x1, y2 - y1 }, fill = skins.DIM, z = -1 }
+    if x2 > x1 and y2 > y1 then
+      walls[#walls + 1] = basics.touch_area { box = { x1, y1, x2 - x1, y2 - y1 }, fill = skins.DIM, z = -1 }
+    end
   end
-  return {
-    wall(far_left, 0, far_right, bottom),
-    wall(far_left, top, far_right, basics.HEIGHT),
-    wall(far_left, bottom, left, top),
-    wall(right, bottom, far_right, top),
-  }
+  local function on_screen(y) return math.max(0, math.min(basics.HEIGHT, y)) end
+  for _, hole in ipairs(holes) do
+    edges[#edges + 1], edges[#edges + 2] = on_screen(hole[2]), on_screen(hole[2] + hole[4])
+  end
+  table.sort(edges)
+  for index = 2, #edges do
+    local low, high = edges[index - 1], edges[index]
+    local across = {}
+    for _, hole in ipairs(holes) do
+      if hole[2] <= low and hole[2] + hole[4] >= high then across[#across + 1] = hole end
+    end
+    table.sort(across, function(a, b) return a[1] < b[1] end)
+    local x = far_left
+    for _, hole in ipairs(across) do
+      wall(x, low, hole[1], high)
+      x = math.max(x, hole[1] + hole[3])
+    end
+    wall(x, low, far_right, high)
+  end
+  return walls
 end
 
-local function pointer(x, y, direction)
-  return basics.sprite { picture = "ui/pointer.png", at = { x, y + direction * 46 },
-    rotation = direction > 0 and 0 or 180, tag = direction * 20 }
+local POINTER_SIZE = 88
+
+-- The tag is how far it bobs away from its tip.
+local function pointer(x, y, direction, size, name)
+  size = size or POINTER_SIZE
+  return basics.sprite { name, picture = "ui/pointer.png", at = { x, y + direction * size * 0.52 }, size = size,
+    rotation = direction > 0 and 0 or 180, tag = direction * math.floor(size * 0.23) }
 end
 
-local function highlight_parts(hole, spec)
-  local left, bottom, width, height = math.floor(hole[1]), math.floor(hole[2]), math.ceil(hole[3]), math.ceil(hole[4])
-  local box = { left, bottom, width, height }
+local function whole_points(hole)
+  return { math.floor(hole[1]), math.floor(hole[2]), math.ceil(hole[3]), math.ceil(hole[4]) }
+end
+
+-- The arrow, the hint and the tap area belong to the first hole.
+local function highlight_parts(holes, spec)
+  local boxes = {}
+  for index, hole in ipairs(holes) do
+    boxes[index] = whole_points(hole)
+  end
+  local left, bottom, width, height = table.unpack(boxes[1])
   local above = bottom + height < basics.HEIGHT - 260
   local edge, direction = above and bottom + height or bottom, above and 1 or -1
   local arrows = spec.arrows and {} or { pointer(left + width / 2, edge, direction) }
   for index, tip in ipairs(spec.arrows or {}) do
-    arrows[index] = pointer(tip[1], tip[2], tip[3] or 1)
+    arrows[index] = pointer(tip[1], tip[2], tip[3] or 1, tip.size, tip.name)
   end
   local picture, slice = skins.hole()
+  local frames = {}
+  for index, box in ipairs(boxes) do
+    frames[index] = basics.image { index == 1 and "hole" or "hole_" .. index, picture = picture, slice = slice,
+      box = box }
+  end
   return {
-    walls_around(left, bottom, left + width, bottom + height),
-    basics.image { "hole", picture = picture, slice = slice, box = box },
-    spec.tap and basics.touch_area { "tap", box = box },
+    walls_around(boxes),
+    frames,
+    spec.tap and basics.touch_area { "tap", box = boxes[1] },
     basics.group { "updown", arrows },
     spec.text and components.panel {
-      "hint", style = "white", size = { 560, 92 }, y = edge + direction * 166,
+      "hint", style = "white", box = spec.text_box or { (basics.WIDTH - 560) / 2, edge + direction * 166 - 46, 560, 92 },
       basics.text { "text", text = spec.text, size = 26, inset = { 20, 8, 20, 8 } },
     },
   }
@@ -289,12 +333,15 @@ function components.veil(spec)
 end
 
 --- The hidden overlay "tutorial_<number>": it dims the screen and swallows every touch but those in its hole.
---- { number, target = a node's path or hole = a box, text = a hint, tap = true for a "tap" area in the hole,
+--- { number, target = a node's path or hole = a box or holes = a list of boxes apart, text = a hint, tap = true for
+--- a "tap" area in the (first) hole,
 --- arrows = the points that arrows point down at, in place of the one at the hole's edge; a third number of -1
---- points one up from below }.
+--- points one up from below, and `size` and `name` make a smaller or a named one; text_box = where the hint stands,
+--- in place of beyond the hole's edge }.
 function components.highlight(spec)
   local function describe(root, overlay)
     local hole = spec.hole or spec.box
+    if spec.holes then return node.read(highlight_parts(spec.holes, spec)).children end
     if spec.target then
       local target = assert(node.find(root, spec.target), ("there is no node %q to highlight"):format(spec.target))
       local x, y = node.origin(root, target)
@@ -302,7 +349,7 @@ function components.highlight(spec)
       hole = { x - own_x - 8, y - own_y - 8, target.width + 16, target.height + 16 }
     end
     assert(hole, "a highlight needs a target or a hole")
-    return node.read(highlight_parts(hole, spec)).children
+    return node.read(highlight_parts({ hole }, spec)).children
   end
   return basics.layer {
     "tutorial_" .. spec[1], at = spec.at or 0, size = { basics.WIDTH, basics.HEIGHT }, visible = false,

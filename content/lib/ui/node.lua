@@ -12,7 +12,7 @@ local function set_of(...)
 end
 
 local COMMON = "name x y width height left right top bottom anchorX anchorY scaleX scaleY rotation opacity color "
-  .. "visible tag z clip fills overlay"
+  .. "visible tag z clip ignoresClips fills overlay"
 local WIDGET = "touch swallow"
 local PICTURE = "picture slice additive flipX svg skin"
 local LABEL = "text font align valign shrink wrap"

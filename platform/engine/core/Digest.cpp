@@ -1,7 +1,7 @@
 #include "engine/core/Digest.h"
 
+#include <openssl/evp.h>
 #include <openssl/rand.h>
-#include <openssl/sha.h>
 
 #include <cstdlib>
 #include <span>
@@ -21,9 +21,24 @@ std::string toHex(std::span<const unsigned char> bytes) {
 }  // namespace
 
 std::string sha256Hex(std::string_view bytes) {
-    unsigned char digest[SHA256_DIGEST_LENGTH];
-    SHA256(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), digest);
-    return toHex(digest);
+    Sha256 digest;
+    digest.add(bytes);
+    return digest.hex();
+}
+
+Sha256::Sha256() : m_context(EVP_MD_CTX_new(), EVP_MD_CTX_free) {
+    if (!m_context || EVP_DigestInit_ex(m_context.get(), EVP_sha256(), nullptr) != 1) std::abort();
+}
+
+void Sha256::add(std::string_view bytes) {
+    if (EVP_DigestUpdate(m_context.get(), bytes.data(), bytes.size()) != 1) std::abort();
+}
+
+std::string Sha256::hex() {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int size = 0;
+    if (EVP_DigestFinal_ex(m_context.get(), digest, &size) != 1) std::abort();
+    return toHex({digest, size});
 }
 
 std::string randomToken(std::size_t length) {

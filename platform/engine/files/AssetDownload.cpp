@@ -137,24 +137,44 @@ AssetEvent AssetDownload::fetchMissingFiles() {
     return failure;
 }
 
+// Each file goes straight to its staging file, so what a download holds in memory does not depend on what the
+// manifest declares.
 AssetDownload::Outcome AssetDownload::fetch(HttpConnection& connection, const std::string& name, std::string& problem) {
     constexpr std::size_t kRoomForErrorPage = 64 << 10;
     const AssetManifest::File& file = m_remote->files.at(name);
-    const HttpResponse response =
-        connection.perform({.url = m_baseUrl + encodeUrlPath(name), .maxAnswerBytes = file.size + kRoomForErrorPage});
-    if (!response.ok()) {
-        problem = describe(response);
-        return response.status == 0 ? Outcome::NoConnection : Outcome::Damaged;
-    }
-    if (response.body.size() != file.size || sha256Hex(response.body) != file.sha256) {
-        problem = "checksum mismatch";
-        return Outcome::Damaged;
-    }
-    if (!writeFile(m_staging + "/" + name, response.body)) {
-        problem = "cannot be written";
-        return Outcome::DiskError;
-    }
-    return Outcome::Stored;
+    const std::string path = m_staging + "/" + name;
+    OutputFile staged(path);
+    Sha256 digest;
+    std::size_t received = 0;
+    bool unwritable = false;
+    const auto keep = [&](std::string_view part) {
+        received += part.size();
+        if (received > file.size) return false;
+        digest.add(part);
+        unwritable = !staged.write(part);
+        return !unwritable;
+    };
+    const HttpResponse response = connection.perform(
+        {.url = m_baseUrl + encodeUrlPath(name), .maxAnswerBytes = kRoomForErrorPage, .receiveBody = keep});
+    const bool written = staged.close() && !unwritable;
+
+    const Outcome outcome = [&] {
+        if (!written) {
+            problem = "cannot be written";
+            return Outcome::DiskError;
+        }
+        if (received <= file.size && !response.ok()) {
+            problem = describe(response);
+            return response.status == 0 ? Outcome::NoConnection : Outcome::Damaged;
+        }
+        if (received != file.size || digest.hex() != file.sha256) {
+            problem = "checksum mismatch";
+            return Outcome::Damaged;
+        }
+        return Outcome::Stored;
+    }();
+    if (outcome != Outcome::Stored) std::remove(path.c_str());
+    return outcome;
 }
 
 void AssetDownload::noteStored(const std::string& name) {

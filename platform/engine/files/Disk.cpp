@@ -46,11 +46,24 @@ std::optional<std::string> readFile(const std::string& path) {
 }
 
 bool writeFile(const std::string& path, std::string_view bytes) {
-    File file = openFile(path, "wbe");
-    if (!file && createFolders(fs::path(path).parent_path())) file = openFile(path, "wbe");
-    if (!file) return false;
-    const bool written = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size();
-    return std::fclose(file.release()) == 0 && written;
+    OutputFile file(path);
+    return file.write(bytes) && file.close();
+}
+
+OutputFile::OutputFile(const std::string& path) : m_file(openFile(path, "wbe")) {
+    if (!m_file && createFolders(fs::path(path).parent_path())) m_file = openFile(path, "wbe");
+    m_failed = !m_file;
+}
+
+bool OutputFile::write(std::string_view bytes) {
+    if (!m_failed && !bytes.empty())
+        m_failed = std::fwrite(bytes.data(), 1, bytes.size(), m_file.get()) != bytes.size();
+    return !m_failed;
+}
+
+bool OutputFile::close() {
+    if (!m_file) return false;
+    return std::fclose(m_file.release()) == 0 && !m_failed;
 }
 
 bool createFolders(const std::string& path) {

@@ -71,6 +71,7 @@ void readPlain(const Description& node) {
     node.set(&Node::setScaleY, node["scaleY"].number(scale));
     if (node.has("width") || node.has("height")) node.set(&Node::setSize, size);
     if (node["clip"].flag()) node.set(&Node::setClip, Rect({}, size));
+    if (node["ignoresClips"].flag()) node.set(&Node::setIgnoresClips, true);
     node.take("rotation", &Node::setRotation);
     node.take("opacity", &Node::setOpacity);
     node.take("color", &Node::setColor);

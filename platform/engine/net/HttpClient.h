@@ -21,6 +21,9 @@ struct HttpRequest {
     /// The longest wait for the connection, and for each further part of the answer.
     double timeoutSeconds = 15;
     std::size_t maxAnswerBytes = 64 << 20;
+    /// When set, the body of a successful answer is handed over here in parts instead of being kept, and
+    /// `maxAnswerBytes` bounds only other answers. Returning false ends the transfer.
+    std::function<bool(std::string_view)> receiveBody;
 };
 
 struct HttpResponse {

@@ -126,8 +126,14 @@ HttpResponse HttpConnection::perform(const HttpRequest& request) {
     m_client->set_write_timeout(timeout);
 
     std::string body;
+    bool streamed = false;
     httplib::Request wire = toRequest(request, *url);
+    wire.response_handler = [&](const httplib::Response& head) {
+        streamed = request.receiveBody && head.status >= 200 && head.status < 300;
+        return true;
+    };
     wire.content_receiver = [&](const char* bytes, std::size_t size, std::uint64_t, std::uint64_t) {
+        if (streamed) return request.receiveBody({bytes, size});
         body.append(bytes, size);
         return body.size() <= request.maxAnswerBytes;
     };

@@ -21,7 +21,7 @@ public:
     ~HttpConnection();
 
     HttpResponse perform(const HttpRequest& request);
-    /// Hangs up; an idle connection would occupy one of the server's threads.
+    /// Hangs up, so that the server need not keep watching an idle connection.
     void close();
     /// From any thread: fails the request in progress, and all later ones, at once.
     void abort();

@@ -45,7 +45,7 @@ void Canvas::record(Node& root, const Rect& viewport, float pixelScale) {
     m_vertices.clear();
     m_batches.clear();
     m_toPixels = {pixelScale, 0, 0, pixelScale, viewport.x, viewport.y};
-    m_clip = wholePixels(viewport);
+    m_frame = m_clip = wholePixels(viewport);
     m_backdropArea = viewport.width * viewport.height * kBackdropShare;
     visit(root, {});
 }
@@ -58,6 +58,7 @@ void Canvas::visit(Node& node, const DrawState& inherited) {
 
     const DrawState state{inherited.transform * node.transform(), tint};
     const Rect outerClip = m_clip;
+    if (node.ignoresClips()) m_clip = m_frame;
     if (!node.clip() || narrowClip(*node.clip(), state)) visitFamily(node, state);
     m_clip = outerClip;
 }

@@ -85,6 +85,7 @@ private:
     void addQuad(const std::shared_ptr<Texture>& texture, const Quad& quad, bool upright);
 
     Transform m_toPixels;
+    Rect m_frame;
     Rect m_clip;
     float m_backdropArea = 0;
     std::shared_ptr<const Shader> m_shader;

@@ -109,10 +109,13 @@ void Director::keyReleased(Key key) {
 }
 
 void Director::textEntered(const std::string& text) {
+    if (std::exchange(m_lateCommit, std::nullopt) == text) return;
     if (const Ref<EditBox> box = focus()) box->enter(text);
 }
 
 void Director::textComposing(const std::string& text) {
+    // A new composition means the input method has let go of the old one.
+    if (!text.empty()) m_lateCommit.reset();
     if (const Ref<EditBox> box = focus()) box->compose(text);
 }
 
@@ -122,7 +125,10 @@ EditBox* Director::focus() const {
 
 void Director::setFocus(EditBox* box) {
     if (m_focus.get() == box) return;
-    if (const Weak<EditBox> before = std::exchange(m_focus, box)) before->focusChanged(false);
+    if (const Weak<EditBox> before = std::exchange(m_focus, box)) {
+        if (!before->m_composition.empty()) m_lateCommit = before->m_composition;
+        before->focusChanged(false);
+    }
     if (box) box->focusChanged(true);
 }
 

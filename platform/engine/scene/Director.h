@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/scene/Node.h"
@@ -76,6 +77,7 @@ public:
     void keyReleased(Key key);
     void setKeyHandler(std::function<void(Key)> handler) { m_keyHandler = std::move(handler); }
     /// Finished text, and the input method's unfinished text (empty when it ends), for the focused edit box.
+    /// A box that loses the keyboard keeps what was being composed, so the input method's late commit of it is dropped.
     void textEntered(const std::string& text);
     void textComposing(const std::string& text);
 
@@ -93,6 +95,7 @@ private:
     Ref<Node> m_overlay;
     Ref<Node> m_scene;
     Weak<EditBox> m_focus;
+    std::optional<std::string> m_lateCommit;
     std::function<void(Key)> m_keyHandler;
 
     Size m_frameSize{640, 1136};

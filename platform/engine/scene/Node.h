@@ -131,6 +131,10 @@ public:
     /// The rectangle of its own space outside which the node and its children are neither drawn nor touched.
     const std::optional<Rect>& clip() const { return m_clip; }
     void setClip(std::optional<Rect> clip) { m_clip = clip; }
+    /// Drawn and touched over the whole frame, whatever its ancestors clip: a dialog's backing dims the walls beside
+    /// its layer, and takes the touches there.
+    bool ignoresClips() const { return m_ignoresClips; }
+    void setIgnoresClips(bool ignores) { m_ignoresClips = ignores; }
 
     /// Draws the node itself, not its children.
     virtual void draw(Canvas&, const DrawState&) {}
@@ -203,6 +207,7 @@ private:
     int m_opacity = 255;
     bool m_visible = true;
     bool m_culled = false;
+    bool m_ignoresClips = false;
     bool m_inScene = false;
     bool m_positionedByCorner = false;
 

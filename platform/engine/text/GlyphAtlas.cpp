@@ -32,14 +32,18 @@ GlyphAtlas::Glyph GlyphAtlas::place(const GlyphShape& shape) {
     if (shape.coverage.empty() || width > kPageSide || height > kPageSide) return {};
 
     Shelf& shelf = shelfFor(width, height);
-    const Glyph placed{shelf.page, shelf.used, shelf.y, width, height, shape.left - kBorder, shape.top + kBorder};
+    const bool inColour = !shape.colors.empty();
+    const Glyph placed{shelf.page,           shelf.used,          shelf.y, width, height,
+                       shape.left - kBorder, shape.top + kBorder, inColour};
     shelf.used += width;
 
     Bitmap& page = shelf.page->edit({placed.y, placed.y + height});
     for (int y = 0; y < shape.height; ++y) {
         for (int x = 0; x < shape.width; ++x) {
-            const std::uint8_t covered = shape.coverage[y * shape.width + x];
-            page.at(placed.x + kBorder + x, placed.y + kBorder + y) = {covered, covered, covered, covered};
+            const std::size_t index = y * shape.width + x;
+            const std::uint8_t covered = shape.coverage[index];
+            page.at(placed.x + kBorder + x, placed.y + kBorder + y) =
+                inColour ? shape.colors[index] : Pixel{covered, covered, covered, covered};
         }
     }
     return placed;

@@ -20,8 +20,9 @@ public:
     struct Glyph {
         std::shared_ptr<Texture> page;
         int x = 0, y = 0, width = 0, height = 0;
-        int left = 0;  ///< From the pen to the left edge.
-        int top = 0;   ///< From the baseline up to the top edge.
+        int left = 0;           ///< From the pen to the left edge.
+        int top = 0;            ///< From the baseline up to the top edge.
+        bool inColour = false;  ///< An emoji, drawn in its own colours.
     };
 
     static GlyphAtlas& instance();

@@ -76,7 +76,8 @@ std::vector<Text::Stamp> Text::makeStamps(float scale, float outline) const {
         stamps.push_back(
             {{glyph.page, {glyph.x, glyph.y, glyph.width, glyph.height}},
              {std::round(pen.x) + glyph.left, std::round(pen.y) + glyph.top - glyph.height, glyph.width, glyph.height},
-             index});
+             index,
+             glyph.inColour});
     }
     // Page by page, so that they go in as few batches as can be.
     std::ranges::stable_sort(stamps, {}, [](const Stamp& stamp) { return stamp.picture.texture.get(); });
@@ -111,7 +112,10 @@ void Text::draw(Canvas& canvas, const DrawState& state) {
         canvas.drawPicture(stamp.picture, stamp.area, {grid, m_outlineColor * fade});
     }
     for (const Stamp& stamp : m_fills) {
-        canvas.drawPicture(stamp.picture, stamp.area, {grid, letterTint(stamp.letter, m_textColor * state.tint)});
+        // An emoji keeps its colours, and only fades with the text.
+        const Color tint = stamp.inColour ? Color(255, 255, 255, state.tint.a * letterOpacity(stamp.letter) / 255)
+                                          : letterTint(stamp.letter, m_textColor * state.tint);
+        canvas.drawPicture(stamp.picture, stamp.area, {grid, tint});
     }
 }
 

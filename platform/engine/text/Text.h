@@ -43,6 +43,7 @@ private:
         Picture picture;
         Rect area;
         std::size_t letter;
+        bool inColour = false;
     };
 
     Metrics measure() const override;

@@ -110,10 +110,12 @@ void EditBox::pressEnter() {
     if (m_onReturn) m_onReturn();
 }
 
+// Like desktop toolkits, a box that loses the keyboard keeps what was being composed, before the tap that took the
+// keyboard away reaches anything.
 void EditBox::focusChanged(bool focused) {
     m_focused = focused;
+    if (!focused && !m_composition.empty()) enter(std::string(m_composition));
     if (m_onFocusChange) m_onFocusChange(focused);
-    m_composition.clear();
     refresh();
 }
 

@@ -28,6 +28,11 @@ public:
     /// Called when it gets the keyboard, and when it loses it.
     void onFocusChange(std::function<void(bool focused)> callback) { m_onFocusChange = std::move(callback); }
 
+    /// The drawn field around the box, which the input method's candidates keep clear of. By default the box itself.
+    void setField(Node& field) { m_field = field; }
+    /// In design points.
+    Rect fieldBounds() const { return m_field ? m_field->worldBounds() : worldBounds(); }
+
     std::string describe() const override { return m_text + m_composition; }
 
 protected:
@@ -49,6 +54,7 @@ private:
     Node& m_underline;
     Node& m_caret;
     Node* m_background = nullptr;
+    Weak<Node> m_field;
     std::string m_text;
     std::string m_composition;
     std::string m_placeholder;

@@ -7,19 +7,27 @@
 namespace engine {
 namespace {
 
-/// Returns true once the touch is swallowed. `point` is in the space of the node's parent.
-bool collect(Node& node, Vec2 point, std::vector<Ref<Widget>>& found) {
+bool mayHoldWhatIgnoresClips(const Node& node) {
+    return node.ignoresClips() ||
+           std::ranges::any_of(node.children(), [](const Ref<Node>& child) { return mayHoldWhatIgnoresClips(*child); });
+}
+
+/// Returns true once the touch is swallowed. `point` is in the space of the node's parent; `clipped` tells whether it
+/// lies outside an ancestor's clip.
+bool collect(Node& node, Vec2 point, std::vector<Ref<Widget>>& found, bool clipped = false) {
     if (!node.isVisible() || node.isCulled()) return false;
     const Vec2 local = node.transform().inverse().apply(point);
-    if (node.clip() && !node.clip()->contains(local)) return false;
+    if (node.ignoresClips()) clipped = false;
+    if (node.clip() && !node.clip()->contains(local)) clipped = true;
+    if (clipped && !mayHoldWhatIgnoresClips(node)) return false;
 
     auto* widget = dynamic_cast<Widget*>(&node);
-    const bool hit = widget && widget->isTouchEnabled() && Rect({}, node.size()).contains(local);
+    const bool hit = !clipped && widget && widget->isTouchEnabled() && Rect({}, node.size()).contains(local);
 
     auto child = node.children().rbegin();
     const auto end = node.children().rend();
     for (; child != end && (*child)->zOrder() >= 0; ++child) {
-        if (!collect(**child, local, found)) continue;
+        if (!collect(**child, local, found, clipped)) continue;
         if (hit && dynamic_cast<ListView*>(widget)) found.emplace_back(widget);
         return true;
     }
@@ -27,7 +35,7 @@ bool collect(Node& node, Vec2 point, std::vector<Ref<Widget>>& found) {
         found.emplace_back(widget);
         if (widget->swallowsTouches()) return true;
     }
-    return std::any_of(child, end, [&](const Ref<Node>& behind) { return collect(*behind, local, found); });
+    return std::any_of(child, end, [&](const Ref<Node>& behind) { return collect(*behind, local, found, clipped); });
 }
 
 bool liesInDraggedList(const Node& node) {

@@ -42,7 +42,28 @@ local needed = master_query("SELECT exp FROM user WHERE id = 1")[1].exp - 7
 expect.text("user_info/level/text", ("1 (次に必要な経験値 %d)"):format(needed))
 expect.text("user_info/id/text", game.account().object_id)
 
+-- A tap on 決定 keeps what the input method is still composing, and its late commit lands nowhere.
+tap("name_button")
+tap_when_ready("input/input")
+compose_text("さくら")
+tap("send_button")
+dismiss("名前入力に成功しました")
+expect.equal(game.account().name, "さくら")
+tap_when_ready("name_button")
+tap_when_ready("input/input")
+type_text("桜")
+compose_text("ちゃん")
+tap("send_button")
+dismiss("名前入力に成功しました")
+expect.equal({ game.account().name, text("user_name/text") }, { "桜ちゃん", "桜ちゃん" })
+tap_when_ready("comment_button")
+tap_when_ready("input/input")
+type_text("ちゃん")
+expect.text("input/input", "")
+
 local NAME, COMMENT = [[推し"命"\%s]], [[尊い…\"},'--]]
+tap("popup/close_button")
+wait(0.5)
 tap("name_button")
 send(NAME)
 dismiss("名前入力に成功しました")

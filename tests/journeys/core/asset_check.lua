@@ -52,3 +52,15 @@ expect_notice("バージョンアップのお知らせ", "version")
 restore_downloads()
 game.log_in()
 expect.equal(#requests("login.js"), 1, "the number of logins")
+
+-- A check that fails keeps the installed version, so the next one has nothing to fetch.
+restart()
+server_down()
+game.tap_title()
+wait_for({ contains = " code :1" })
+server_up()
+local function checks(code) return select(2, host_log():gsub("Asset code:" .. code .. " ", "")) end
+local up_to_date, downloads = checks(4), checks(8)
+game.choose("リトライ")
+wait_until(function() return checks(4) > up_to_date end, "the check")
+expect.equal(checks(8), downloads, "the number of downloads")

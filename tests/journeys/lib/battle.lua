@@ -37,11 +37,11 @@ function battle.flick_up(slot)
   drag(battle.card(slot), 0, FLICK)
 end
 
--- The hand lies near the bottom edge, so the finger starts at the top of the card.
+-- From the card's centre down to the bottom edge of the screen, which is as far as a finger can go.
 function battle.flick_down(slot)
   local x, y = center(battle.card(slot))
-  press(x, y + 50)
-  move(x, y + 50 - FLICK)
+  press(x, y)
+  move(x, 0)
   release()
 end
 

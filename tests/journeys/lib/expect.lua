@@ -35,6 +35,24 @@ function expect.hidden(target)
   check(not visible(target), show(target) .. " is visible")
 end
 
+local function box_text(target, box)
+  return ("%s (%g,%g %gx%g)"):format(show(target), box.x, box.y, box.width, box.height)
+end
+
+-- The first target's box lies within the second's.
+function expect.inside(inner, outer)
+  local a, b = node(inner), node(outer)
+  local within = a.x >= b.x and a.y >= b.y and a.x + a.width <= b.x + b.width and a.y + a.height <= b.y + b.height
+  check(within, box_text(inner, a) .. " is not inside " .. box_text(outer, b))
+end
+
+-- The two targets' boxes do not overlap: neither hides any of the other.
+function expect.apart(one, other)
+  local a, b = node(one), node(other)
+  local overlap = a.x < b.x + b.width and b.x < a.x + a.width and a.y < b.y + b.height and b.y < a.y + a.height
+  check(not overlap, box_text(one, a) .. " overlaps " .. box_text(other, b))
+end
+
 -- The steps must fail, for a reason that mentions `reason`.
 function expect.failure(reason, steps, ...)
   local passed, message = pcall(steps, ...)

@@ -18,6 +18,9 @@ training.go("powerup")
 tap("powerup/skillup_button")
 tap_when_ready("decide_button")
 expect.hidden { text = "能力UPしますか?" }
+-- A button that cannot be pressed is grey, like the reset button, whatever its own colour.
+expect.contains(picture(button("minus_button", 1)), "button_disabled")
+expect.contains(picture("reset_button"), "button_disabled")
 tap(button("plus_button", 2))
 tap(button("plus_button", 2))
 wait(0.2)

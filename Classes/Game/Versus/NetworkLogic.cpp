@@ -1,4 +1,4 @@
-#include "System/Network/NetworkLogic.h"
+#include "Game/Versus/NetworkLogic.h"
 
 #include <charconv>
 #include <utility>

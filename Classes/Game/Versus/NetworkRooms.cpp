@@ -4,10 +4,10 @@
 #include <utility>
 
 #include "Game/GameManager.h"
+#include "Game/Versus/NetworkLogic.h"
 #include "System/AdUtils.h"
 #include "System/Log.h"
 #include "System/MasterData.h"
-#include "System/Network/NetworkLogic.h"
 #include "System/Random.h"
 #include "realtime/Client.h"
 

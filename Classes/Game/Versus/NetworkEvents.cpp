@@ -1,6 +1,6 @@
 // The events that NetworkLogic sends to the opponent, and what it does with the opponent's.
+#include "Game/Versus/NetworkLogic.h"
 #include "System/Log.h"
-#include "System/Network/NetworkLogic.h"
 #include "realtime/Client.h"
 
 namespace {

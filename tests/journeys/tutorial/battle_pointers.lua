@@ -1,0 +1,79 @@
+-- In the first battle each arrow stands over a card that the guide names, between the capsules above it, and each
+-- hint beside the hand, off the bar with the action points, the turn and the end-turn button.
+local battle, expect = require("battle"), require("expect")
+local game, story, tutorial = require("game"), require("story"), require("tutorial")
+
+--- The card that builds capsules up; the other two attack.
+local GROWER = 2
+local BAR = { "center/center/left", "center/center/button", "center/center/center_bg" }
+
+local function capsule(slot)
+  return "cap_main_0/pos_" .. slot
+end
+
+-- The cards in the hand: all of them, or those that `holds` accepts by their card id.
+local function slots_of(holds)
+  local slots = {}
+  for slot, card in ipairs(battle.state().hand) do
+    if card >= 0 and (not holds or holds(card)) then slots[#slots + 1] = slot - 1 end
+  end
+  return slots
+end
+
+local function is_attack(card)
+  return card ~= GROWER
+end
+
+-- `slots` are the cards that the guide names.
+local function check(highlight, slots)
+  local overlay = "tutorial/tutorial_" .. highlight
+  local arrows = { within = overlay .. "/updown", picture = "ui/pointer.png" }
+  expect.equal(count(arrows), #slots, "the arrows of highlight " .. highlight)
+  for index, slot in ipairs(slots) do
+    local arrow = node { within = arrows.within, picture = arrows.picture, index = index }
+    local card = node(battle.card(slot))
+    local tip = arrow.x + arrow.width / 2
+    assert(tip > card.x and tip < card.x + card.width, ("arrow %d of highlight %d misses card %d"):format(index,
+      highlight, slot))
+    -- A capsule's number lies in its middle, which the arrow keeps clear of.
+    for place = 0, 6 do
+      local x = center(capsule(place))
+      assert(math.abs(x - tip) > 30, ("arrow %d of highlight %d hides capsule %d"):format(index, highlight, place))
+    end
+  end
+  local hint = overlay .. "/hint"
+  for _, part in ipairs(BAR) do
+    expect.apart(hint, part)
+  end
+  for slot = 0, 6 do
+    expect.apart(hint, capsule(slot))
+  end
+  for _, slot in ipairs(slots_of()) do
+    expect.apart(hint, battle.card(slot))
+  end
+end
+
+-- 「左はしの気合注入」 first, then the attack cards, then whichever card is left.
+set_store("tutorial", 3)
+game.tap_title()
+tutorial.play_to(3)
+check(3, { 0 })
+tutorial.play_to(4)
+check(4, slots_of(is_attack))
+tutorial.play_to(5)
+check(5, slots_of())
+expect.equal(#slots_of(), 1)
+
+-- A player who begins with an attack card is pointed at the other one, and then at 気合注入, which is left.
+restart()
+set_store("tutorial", 3)
+game.tap_title()
+tutorial.play_to(3)
+battle.flick_up(1)
+story.read()
+battle.flick_up(1)
+tutorial.play_to(4)
+check(4, slots_of(is_attack))
+battle.flick_up(slots_of(is_attack)[1])
+tutorial.play_to(5)
+check(5, { 0 })
