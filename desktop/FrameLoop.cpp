@@ -43,7 +43,7 @@ std::string take(char* text) {
 }  // namespace
 
 void FrameLoop::run() {
-    engine::Renderer renderer;
+    engine::Renderer renderer(std::move(m_firstFrame));
     while (!m_closed && !m_runtime.isQuitRequested()) {
         SDL_Event event;
         if (!m_runtime.isInForeground()) {

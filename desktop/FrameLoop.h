@@ -5,6 +5,7 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Object.h"
+#include "engine/render/Renderer.h"
 
 union SDL_Event;
 
@@ -19,7 +20,9 @@ class Window;
 
 class FrameLoop {
 public:
-    FrameLoop(Window& window, Runtime& runtime) : m_window(window), m_runtime(runtime) {}
+    /// `firstFrame` holds what was read ahead for the first frame.
+    FrameLoop(Window& window, Runtime& runtime, engine::Renderer::Pictures firstFrame = {})
+        : m_window(window), m_runtime(runtime), m_firstFrame(std::move(firstFrame)) {}
 
     /// Returns when the window is closed or the game ends itself.
     void run();
@@ -37,6 +40,7 @@ private:
 
     Window& m_window;
     Runtime& m_runtime;
+    engine::Renderer::Pictures m_firstFrame;
     double m_nextFrameTime = 0;
     bool m_pressed = false;
     engine::Weak<engine::EditBox> m_textInputBox;

@@ -6,6 +6,7 @@
 #include "desktop/DesktopHost.h"
 #include "desktop/FrameLoop.h"
 #include "desktop/SettingsFile.h"
+#include "engine/scene/Director.h"
 #include "server/Server.h"
 
 namespace desktop {
@@ -55,9 +56,16 @@ bool runProgram(const ProgramOptions& options, ApplicationFactory application, s
                   .pixels = window->plannedSize()};
     // The game sets itself up while the GL driver loads, which takes about as long. It touches no GL, and the
     // main thread takes it over whole once both are done. The first frame then gives the window's real pixels.
+    // The sound starts first: its threads could not start while the loader is busy with the driver. Then the game
+    // reads the pictures of its first frame too.
+    if (!runtime.open(std::move(launch), error)) return false;
     std::string startError;
     bool started = false;
-    std::thread setUp([&] { started = runtime.start(std::move(launch), startError); });
+    engine::Renderer::Pictures firstFrame;
+    std::thread setUp([&] {
+        started = runtime.launch(startError);
+        if (started) firstFrame = engine::Renderer::readAhead(engine::Director::instance());
+    });
     const bool shown = window->show(kTitle, error);
     setUp.join();
     if (!shown) return false;
@@ -66,7 +74,7 @@ bool runProgram(const ProgramOptions& options, ApplicationFactory application, s
         return false;
     }
 
-    FrameLoop(*window, runtime).run();
+    FrameLoop(*window, runtime, std::move(firstFrame)).run();
     return true;
 }
 

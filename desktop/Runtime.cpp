@@ -35,6 +35,10 @@ bool Runtime::openProfile(std::string& error) {
 }
 
 bool Runtime::start(Launch launch, std::string& error) {
+    return open(std::move(launch), error) && this->launch(error);
+}
+
+bool Runtime::open(Launch launch, std::string& error) {
     stop();
     const std::string bundle = engine::installedAssetFolder() + "bundle";
     if (!engine::isFolder(bundle)) {
@@ -51,6 +55,11 @@ bool Runtime::start(Launch launch, std::string& error) {
 
     m_application = launch.application();
     host::listener().initAudio({.silent = launch.silent});
+    return true;
+}
+
+bool Runtime::launch(std::string& error) {
+    if (!isRunning()) return false;
     m_inForeground = m_application->launch();
     if (!m_inForeground) {
         error = "the game did not start";

@@ -1,5 +1,5 @@
 // Boots the platform for one player, runs an application on it frame by frame, and takes it all down again.
-// The desktop program and the scripted player both stand on it. One at a time, on the main thread, though `start` may
+// The desktop program and the scripted player both stand on it. One at a time, on the main thread, though `launch` may
 // run on another while the main thread does no game work and waits for it.
 #pragma once
 
@@ -50,6 +50,11 @@ public:
     const Profile& profile() const { return m_profile; }
 
     bool start(Launch launch, std::string& error);
+    /// `start` in two steps, for a program that loads its GL driver meanwhile. `open` makes the application and
+    /// starts its sound, on the main thread; `launch` runs it and may run on another thread while the main thread does
+    /// no game work. `launch` fails if `open` did.
+    bool open(Launch launch, std::string& error);
+    bool launch(std::string& error);
     /// Frees the application, its scene and its host. The profile stays open for another start.
     void stop();
     bool isRunning() const { return m_application != nullptr; }

@@ -253,6 +253,33 @@ TEST_F(RendererTest, TheNewPicturesOfAFrameAreReadTogetherEachIntoItsOwnPlace) {
     EXPECT_TRUE(faults.mentions("corrupt.png"));
 }
 
+TEST_F(RendererTest, DrawsItsFirstFrameWithThePicturesReadAheadForIt) {
+    write("early.png", Bitmap(4, 4, kRed));
+    show(scene, {0, 0, 20, 20}, kWhite, "early.png");
+    Renderer::Pictures early = Renderer::readAhead(director);
+    write("early.png", Bitmap(4, 4, kGreen));
+
+    renderer = std::make_unique<Renderer>(std::move(early));
+    render();
+    EXPECT_THAT(at(10, 10), Is(kRed));
+    renderer = std::make_unique<Renderer>();
+    render();
+    EXPECT_THAT(at(10, 10), Is(kGreen));
+}
+
+TEST_F(RendererTest, PicturesReadAheadAtAnotherDensityAreReadAgain) {
+    write("sharp.png", Bitmap(4, 4, kRed));
+    write("sharp@2x.png", Bitmap(8, 8, kBlue));
+    show(scene, kScreen, kWhite, "sharp.png");
+    Renderer::Pictures plain = Renderer::readAhead(director);
+
+    renderer.reset();
+    openWindow(200, 200);
+    renderer = std::make_unique<Renderer>(std::move(plain));
+    render();
+    EXPECT_THAT(at(100, 100), Is(kBlue));
+}
+
 TEST_F(RendererTest, TextureMemoryStaysBounded) {
     write("large.png", Bitmap(2048, 1024, kGreen));
     const std::string png = *files.read("large.png");

@@ -16,8 +16,6 @@ namespace {
 using namespace std::string_view_literals;
 
 constexpr int kMaxSide = 8192;
-/// A screen's new pictures are a handful, and each thread costs a heap of its own.
-constexpr std::size_t kMostReaders = 4;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
@@ -100,7 +98,8 @@ std::optional<Bitmap> readPicture(const std::string& path) {
     return bitmap;
 }
 
-std::vector<std::optional<Bitmap>> readPictures(const std::vector<std::string>& paths) {
+std::vector<std::optional<Bitmap>> readPictures(const std::vector<std::string>& paths, std::size_t mostThreads,
+                                                const std::function<void()>& meanwhile) {
     // The decoders set themselves up on first use, which must not happen on two threads at once.
     static const bool s_decodersReady = (IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG), true);
     (void)s_decodersReady;
@@ -110,10 +109,19 @@ std::vector<std::optional<Bitmap>> readPictures(const std::vector<std::string>& 
     const auto work = [&] {
         for (std::size_t i; (i = next++) < paths.size();) bitmaps[i] = readPicture(paths[i]);
     };
-    const std::size_t threads = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kMostReaders);
+    const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    const std::size_t threads = std::min({cores, std::max<std::size_t>(mostThreads, 1), paths.size()});
+    // While the calling thread is busy with something else, the readers start without it.
+    const std::size_t helperCount = meanwhile ? threads : std::max<std::size_t>(threads, 1) - 1;
+    if (helperCount == 0) {
+        if (meanwhile) meanwhile();
+        work();
+        return bitmaps;
+    }
     {
         std::vector<std::jthread> helpers;
-        for (std::size_t i = 1; i < std::min(threads, paths.size()); ++i) helpers.emplace_back(work);
+        for (std::size_t i = 0; i < helperCount; ++i) helpers.emplace_back(work);
+        if (meanwhile) meanwhile();
         work();
     }
     // Each thread frees into a heap of its own, which would otherwise keep what it freed.

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,8 +42,13 @@ struct Bitmap {
 /// The size of a PNG or JPEG file, from its header alone. Nothing if it is neither, is cut off or is absurdly large.
 std::optional<PixelSize> readPictureSize(const std::string& path);
 std::optional<Bitmap> readPicture(const std::string& path);
-/// Reads several files at once, on a few threads. An entry stays empty where `readPicture` would give nothing.
-std::vector<std::optional<Bitmap>> readPictures(const std::vector<std::string>& paths);
+/// A screen's new pictures are a handful, and each thread costs a heap of its own.
+constexpr std::size_t kMostPictureReaders = 4;
+/// Reads several files at once, on up to `mostThreads` threads. An entry stays empty where `readPicture` would give
+/// nothing. The calling thread does `meanwhile` first, if given, and then reads too.
+std::vector<std::optional<Bitmap>> readPictures(const std::vector<std::string>& paths,
+                                                std::size_t mostThreads = kMostPictureReaders,
+                                                const std::function<void()>& meanwhile = {});
 bool writePng(const Bitmap& bitmap, const std::string& path);
 
 }  // namespace engine

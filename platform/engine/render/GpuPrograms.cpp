@@ -77,15 +77,36 @@ void GpuPrograms::beginFrame(int width, int height) {
 }
 
 void GpuPrograms::useTextured() {
-    if (!m_textured) {
-        m_textured = program({"picture", "void main() { gl_FragColor = texture2D(u_texture, v_uv) * v_color; }"});
-    }
-    bind(m_textured);
+    bind(textured());
 }
 
 void GpuPrograms::useSolid() {
+    bind(solid());
+}
+
+bool GpuPrograms::isNew(const Shader* shader, bool textured) const {
+    if (shader) return !m_bySource.contains(shader->source());
+    return !(textured ? m_textured : m_solid);
+}
+
+void GpuPrograms::prepare(const Shader* shader, bool textured) {
+    if (shader) {
+        program(*shader);
+    } else {
+        textured ? this->textured() : solid();
+    }
+}
+
+unsigned GpuPrograms::textured() {
+    if (!m_textured) {
+        m_textured = program({"picture", "void main() { gl_FragColor = texture2D(u_texture, v_uv) * v_color; }"});
+    }
+    return m_textured;
+}
+
+unsigned GpuPrograms::solid() {
     if (!m_solid) m_solid = program({"solid colour", "void main() { gl_FragColor = v_color; }"});
-    bind(m_solid);
+    return m_solid;
 }
 
 void GpuPrograms::use(const Shader& shader) {

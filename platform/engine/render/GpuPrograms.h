@@ -26,8 +26,15 @@ public:
     /// A shader that does not compile is a fault, once; its picture is then drawn plainly.
     void use(const Shader& shader);
 
+    /// Whether the program that draws with `shader`, or else plainly with or without a texture, is still to compile.
+    bool isNew(const Shader* shader, bool textured) const;
+    /// Compiles it, without using it yet.
+    void prepare(const Shader* shader, bool textured);
+
 private:
     unsigned program(const Shader& shader);
+    unsigned textured();
+    unsigned solid();
     void bind(unsigned program);
 
     std::unordered_map<std::string, unsigned> m_bySource;

@@ -28,20 +28,36 @@ void GpuTextures::beginFrame(float pixelScale) {
     if (std::exchange(m_dense, dense) != dense) clear();
 }
 
-void GpuTextures::decodeAhead(const std::vector<const Texture*>& textures) {
-    std::vector<const Texture*> files;
+void GpuTextures::decodeAhead(const std::vector<std::shared_ptr<Texture>>& textures, std::size_t mostThreads,
+                              const std::function<void()>& meanwhile) {
+    std::vector<std::shared_ptr<Texture>> files;
     std::vector<std::string> paths;
-    for (const Texture* texture : textures) {
-        if (!texture->isFile() || m_residents.contains(texture) || std::ranges::count(files, texture)) continue;
+    for (const std::shared_ptr<Texture>& texture : textures) {
+        if (!texture->isFile() || m_residents.contains(texture.get()) || m_decoded.contains(texture) ||
+            std::ranges::count(files, texture)) {
+            continue;
+        }
         files.push_back(texture);
         paths.push_back(texture->source(m_dense));
     }
+    if (files.empty()) {
+        if (meanwhile) meanwhile();
+        return;
+    }
     // A file that cannot be read is left to `use`, which says so.
-    if (files.size() < 2) return;
-    std::vector<std::optional<Bitmap>> bitmaps = readPictures(paths);
+    std::vector<std::optional<Bitmap>> bitmaps = readPictures(paths, mostThreads, meanwhile);
     for (std::size_t i = 0; i < files.size(); ++i) {
         if (bitmaps[i]) m_decoded.insert_or_assign(files[i], std::move(*bitmaps[i]));
     }
+}
+
+GpuTextures::Pictures GpuTextures::takePictures() {
+    return {.dense = m_dense, .bitmaps = std::exchange(m_decoded, {})};
+}
+
+void GpuTextures::adopt(Pictures pictures) {
+    m_dense = pictures.dense;
+    m_decoded = std::move(pictures.bitmaps);
 }
 
 const GpuTextures::Resident& GpuTextures::use(const std::shared_ptr<Texture>& texture) {
@@ -52,7 +68,7 @@ const GpuTextures::Resident& GpuTextures::use(const std::shared_ptr<Texture>& te
         return resident;
     }
     resident.texture = texture;
-    if (const auto decoded = m_decoded.find(texture.get()); decoded != m_decoded.end()) {
+    if (const auto decoded = m_decoded.find(texture); decoded != m_decoded.end()) {
         upload(resident, decoded->second);
         m_decoded.erase(decoded);
     } else if (texture->isFile()) {
@@ -100,6 +116,7 @@ GpuTextures::Residents::iterator GpuTextures::drop(Residents::iterator resident)
 }
 
 void GpuTextures::clear() {
+    m_decoded.clear();
     while (!m_residents.empty()) drop(m_residents.begin());
 }
 

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -26,10 +27,22 @@ public:
     GpuTextures(const GpuTextures&) = delete;
     GpuTextures& operator=(const GpuTextures&) = delete;
 
+    /// Files read for a frame before it is drawn, and whether they are the "@2x" siblings.
+    struct Pictures {
+        bool dense = false;
+        std::unordered_map<std::shared_ptr<Texture>, Bitmap> bitmaps;
+    };
+
     /// `pixelScale` decides between the plain files and their "@2x" siblings.
     void beginFrame(float pixelScale);
-    /// Reads at once those of these files that are not resident yet, for `use` in this frame.
-    void decodeAhead(const std::vector<const Texture*>& textures);
+    /// Reads at once, on up to `mostThreads` threads, those of these files that are neither resident nor read yet, for
+    /// `use` in this frame, while this thread does `meanwhile`. Like `takePictures` and `adopt`, it touches no GL.
+    void decodeAhead(const std::vector<std::shared_ptr<Texture>>& textures,
+                     std::size_t mostThreads = kMostPictureReaders, const std::function<void()>& meanwhile = {});
+    /// What `decodeAhead` read and `use` has not uploaded yet.
+    Pictures takePictures();
+    /// Before the first frame: uploads these in it, where it draws them at their density.
+    void adopt(Pictures pictures);
     /// Uploads what is new or changed, which leaves any texture bound.
     const Resident& use(const std::shared_ptr<Texture>& texture);
     /// Drops what nothing refers to any more and, while over the budget, what has not been drawn for longest.
@@ -47,7 +60,7 @@ private:
 
     Residents m_residents;
     /// Decoded ahead, until `use` uploads them or the frame ends.
-    std::unordered_map<const Texture*, Bitmap> m_decoded;
+    std::unordered_map<std::shared_ptr<Texture>, Bitmap> m_decoded;
     std::size_t m_bytes = 0;
     std::uint64_t m_frame = 0;
     bool m_dense = false;

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <iterator>
 #include <ranges>
 
 #include "engine/render/Canvas.h"
@@ -56,6 +58,24 @@ void visitFromTheFront(const std::vector<Canvas::Batch>& batches, const auto& vi
     }
 }
 
+/// What a frame is about to draw, taking backdrops to be opaque, as nearly all are.
+std::vector<const Canvas::Batch*> batchesInView(const Canvas& canvas) {
+    std::vector<const Canvas::Batch*> batches;
+    visitFromTheFront(canvas.batches(), [&](const Canvas::Batch& batch) {
+        batches.push_back(&batch);
+        return batch.isBackdrop;
+    });
+    return batches;
+}
+
+std::vector<std::shared_ptr<Texture>> picturesOf(const std::vector<const Canvas::Batch*>& batches) {
+    std::vector<std::shared_ptr<Texture>> pictures;
+    for (const Canvas::Batch* batch : batches) {
+        if (batch->texture) pictures.push_back(batch->texture);
+    }
+    return pictures;
+}
+
 }  // namespace
 
 struct Renderer::Context {
@@ -65,7 +85,7 @@ struct Renderer::Context {
     GLuint vertexBuffer = 0;
     GLuint indexBuffer = 0;
 
-    void decodeAhead();
+    void readAhead();
     std::vector<DrawCall> planCalls();
     void prepare(PixelSize frame);
     void submit(const DrawCall& call);
@@ -85,15 +105,22 @@ std::vector<DrawCall> Renderer::Context::planCalls() {
     return calls;
 }
 
-// Reading the files is most of the first frame of a screen, and the files can be read side by side. Backdrops are
-// taken to be opaque, as nearly all are; what shows through one that is not is read alone, later.
-void Renderer::Context::decodeAhead() {
-    std::vector<const Texture*> wanted;
-    visitFromTheFront(canvas.batches(), [&](const Canvas::Batch& batch) {
-        if (batch.texture) wanted.push_back(batch.texture.get());
-        return batch.isBackdrop;
+// Reading the files is most of the first frame of a screen, and the files can be read side by side, while the new
+// programs compile. What shows through a backdrop that is not opaque is read alone, later.
+void Renderer::Context::readAhead() {
+    const std::vector<const Canvas::Batch*> inView = batchesInView(canvas);
+    std::vector<const Canvas::Batch*> newPrograms;
+    std::ranges::copy_if(inView, std::back_inserter(newPrograms), [&](const Canvas::Batch* batch) {
+        return programs.isNew(batch->shader.get(), batch->texture != nullptr);
     });
-    textures.decodeAhead(wanted);
+    std::function<void()> compile;
+    if (!newPrograms.empty()) {
+        compile = [&] {
+            for (const Canvas::Batch* batch : newPrograms)
+                programs.prepare(batch->shader.get(), batch->texture != nullptr);
+        };
+    }
+    textures.decodeAhead(picturesOf(inView), kMostPictureReaders, compile);
 }
 
 void Renderer::Context::prepare(PixelSize frame) {
@@ -130,7 +157,19 @@ void Renderer::Context::submit(const DrawCall& call) {
     glDrawElements(GL_TRIANGLES, batch.quadCount * 6, GL_UNSIGNED_SHORT, nullptr);
 }
 
-Renderer::Renderer() : m_context(std::make_unique<Context>()) {
+Renderer::Pictures Renderer::readAhead(const Director& director) {
+    if (director.frameSize().isEmpty()) return {};
+    Canvas canvas;
+    canvas.record(director.root(), director.viewport(), director.pixelScale());
+    GpuTextures textures;
+    textures.beginFrame(director.pixelScale());
+    // While the GL driver loads, a new thread would wait for the loader to be done with it.
+    textures.decodeAhead(picturesOf(batchesInView(canvas)), 1);
+    return textures.takePictures();
+}
+
+Renderer::Renderer(Pictures firstFrame) : m_context(std::make_unique<Context>()) {
+    m_context->textures.adopt(std::move(firstFrame));
     glGenBuffers(1, &m_context->vertexBuffer);
     glGenBuffers(1, &m_context->indexBuffer);
     const std::vector<GLushort> indices = quadIndices();
@@ -150,7 +189,7 @@ void Renderer::render(const Director& director) {
     Context& context = *m_context;
     context.canvas.record(director.root(), director.viewport(), director.pixelScale());
     context.textures.beginFrame(director.pixelScale());
-    context.decodeAhead();
+    context.readAhead();
     const std::vector<DrawCall> calls = context.planCalls();
     context.prepare(m_frame);
     m_stats = {};

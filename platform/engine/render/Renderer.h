@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/render/Bitmap.h"
+#include "engine/render/GpuTextures.h"
 
 namespace engine {
 
@@ -21,7 +22,13 @@ public:
         std::size_t textureBytes = 0;
     };
 
-    Renderer();
+    using Pictures = GpuTextures::Pictures;
+
+    /// Reads the files that the director's next frame draws. It needs no GL, so that a program can read them on
+    /// another thread while its GL driver loads, and give them to its renderer for its first frame.
+    static Pictures readAhead(const Director& director);
+
+    explicit Renderer(Pictures firstFrame = {});
     ~Renderer();
 
     /// Fills the whole frame: the scene in the director's viewport, black around it. The host presents it.

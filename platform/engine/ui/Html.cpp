@@ -1,11 +1,14 @@
 #include "engine/ui/Html.h"
 
+#include <dlfcn.h>
 #include <libxml/HTMLparser.h>
 
 #include <algorithm>
 #include <memory>
 #include <string_view>
 #include <utility>
+
+#include "engine/core/Fault.h"
 
 namespace engine {
 namespace {
@@ -87,13 +90,43 @@ void readBlocks(const xmlNode& container, std::vector<HtmlBlock>& blocks) {
     endParagraph();
 }
 
+constexpr const char* kReaderLibrary = "libxml2.so.2";
+
+/// The parser, with the Unicode tables that it brings, is loaded when the first page is read: linked, it would cost
+/// every start its share of the loader's time before the first frame.
+struct Reader {
+    decltype(&htmlReadMemory) read = nullptr;
+    decltype(&xmlDocGetRootElement) root = nullptr;
+    decltype(&xmlFreeDoc) free = nullptr;
+};
+
+const Reader* reader() {
+    static const Reader s_reader = [] {
+        Reader reader;
+        void* library = dlopen(kReaderLibrary, RTLD_NOW | RTLD_LOCAL);
+        if (!library) {
+            reportFault(std::string("cannot load the HTML reader: ") + dlerror());
+            return reader;
+        }
+        reader.read = reinterpret_cast<decltype(reader.read)>(dlsym(library, "htmlReadMemory"));
+        reader.root = reinterpret_cast<decltype(reader.root)>(dlsym(library, "xmlDocGetRootElement"));
+        reader.free = reinterpret_cast<decltype(reader.free)>(dlsym(library, "xmlFreeDoc"));
+        if (!reader.read || !reader.root || !reader.free)
+            reportFault(std::string(kReaderLibrary) + " lacks a function");
+        return reader;
+    }();
+    return s_reader.read && s_reader.root && s_reader.free ? &s_reader : nullptr;
+}
+
 }  // namespace
 
 std::optional<std::vector<HtmlBlock>> parseHtml(const std::string& html) {
+    const Reader* parser = reader();
+    if (!parser) return std::nullopt;
     constexpr int kOptions = HTML_PARSE_NONET | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING;
     const std::unique_ptr<xmlDoc, void (*)(xmlDoc*)> document(
-        htmlReadMemory(html.data(), static_cast<int>(html.size()), nullptr, "UTF-8", kOptions), xmlFreeDoc);
-    const xmlNode* root = document ? xmlDocGetRootElement(document.get()) : nullptr;
+        parser->read(html.data(), static_cast<int>(html.size()), nullptr, "UTF-8", kOptions), parser->free);
+    const xmlNode* root = document ? parser->root(document.get()) : nullptr;
     if (!root) return std::nullopt;
 
     std::vector<HtmlBlock> blocks;
