@@ -111,6 +111,19 @@ TEST_F(NodeTest, ActionsGoOnUnderANewParentAndWaitOutsideTheScene) {
     EXPECT_FALSE(node.hasActions());
 }
 
+TEST_F(NodeTest, ActionsBeneathAPausedNodeWaitWhereTheyAreAndGoOnOnceItResumes) {
+    Node& row = scene.add(create<Node>());
+    Node& light = row.add(create<Node>());
+    light.run(act::moveTo(1, {60, 0}));
+    frames(20);
+    row.setActionsPaused(true);
+    frames(40);
+    EXPECT_NEAR(light.position().x, 20, 1e-3);
+    row.setActionsPaused(false);
+    frames(40);
+    EXPECT_EQ(light.position().x, 60);
+}
+
 TEST_F(NodeTest, SequencesCarryTimeOverSoThatALongFrameLosesNothing) {
     int passes = 0;
     int spins = 0;

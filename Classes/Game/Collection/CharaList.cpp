@@ -77,7 +77,10 @@ void CharaList::update(float) {
 
     const bool locked = isLock();
     for (int index = 0; index < std::ssize(m_cells); ++index) {
-        if (!m_cells[index].row->isCulled()) markCell(index, locked);
+        Node& row = *m_cells[index].row;
+        // A glint out of sight waits, so that a long grid costs no more per frame than a short one.
+        row.setActionsPaused(row.isCulled());
+        if (!row.isCulled()) markCell(index, locked);
     }
 }
 

@@ -148,6 +148,11 @@ public:
     void stopAllActions();
     bool hasAction(int tag) const;
     bool hasActions() const;
+    /// While set, the actions of this node and of everything beneath it wait where they are: a list pauses the endless
+    /// effects of rows scrolled out of sight, so that its cost per frame does not grow with its length.
+    void setActionsPaused(bool paused) { m_actionsPaused = paused; }
+    /// Whether this node or one above it has its actions paused.
+    bool actionsWait() const;
 
     /// Has update() called once a frame, after all actions.
     void scheduleUpdate();
@@ -207,6 +212,7 @@ private:
     int m_opacity = 255;
     bool m_visible = true;
     bool m_culled = false;
+    bool m_actionsPaused = false;
     bool m_ignoresClips = false;
     bool m_inScene = false;
     bool m_positionedByCorner = false;

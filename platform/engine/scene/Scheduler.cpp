@@ -78,13 +78,23 @@ bool Node::hasActions() const {
     return !m_actions.empty();
 }
 
-void Node::advanceActions(float seconds) {
-    if (m_actions.empty()) return;
-    const std::uint64_t frame = Director::instance().frameCount();
-    for (const auto& running : std::vector(m_actions)) {
-        if (running->run.stopped || running->startFrame == frame || !m_inScene) continue;
-        if (running->action->advance(running->run, seconds)) std::erase(m_actions, running);
+bool Node::actionsWait() const {
+    for (const Node* node = this; node; node = node->parent()) {
+        if (node->m_actionsPaused) return true;
     }
+    return false;
+}
+
+void Node::advanceActions(float seconds) {
+    if (m_actions.empty() || actionsWait()) return;
+    const std::uint64_t frame = Director::instance().frameCount();
+    const auto advance = [&](const std::shared_ptr<RunningAction>& running) {
+        if (running->run.stopped || running->startFrame == frame || !m_inScene) return;
+        if (running->action->advance(running->run, seconds)) std::erase(m_actions, running);
+    };
+    // An action may stop or start others, so they are walked in a copy; most nodes run one, which needs no list.
+    if (m_actions.size() == 1) return advance(std::shared_ptr(m_actions.front()));
+    for (const auto& running : std::vector(m_actions)) advance(running);
 }
 
 void Node::scheduleUpdate() {
