@@ -110,11 +110,16 @@ void GameManager::update() {
     menuUpdate();
 }
 
-// The replay button stands at the top page's own spot for it, if the page marks one, and else at the overlay's.
-void GameManager::placeTutorialButton(Node& overlay, Node& button) const {
+// The replay button stands at the top page's own spot for it, if the page marks one, and else at the overlay's. The
+// page is searched once, when it comes to the top.
+void GameManager::placeTutorialButton(Node& overlay, Node& button) {
     constexpr const char* kSpot = "tutorial_replay";
-    const Node* page = m_screens.topPage();
-    const Node* spot = page ? page->findBeneath(kSpot) : nullptr;
+    Node* page = m_screens.topPage();
+    if (m_replaySpotPage.get() != page) {
+        m_replaySpotPage = page;
+        m_replaySpot = page ? page->findBeneath(kSpot) : nullptr;
+    }
+    const Node* spot = m_replaySpot.get();
     button.setPosition(spot ? overlay.fromWorld(worldPosition(*spot)) : overlay.at(kSpot).position());
 }
 

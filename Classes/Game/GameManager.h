@@ -214,7 +214,7 @@ private:
     void wireRootButtons();
     void handleBackKey();
     void stopCheck();
-    void placeTutorialButton(Node& overlay, Node& button) const;
+    void placeTutorialButton(Node& overlay, Node& button);
     void menuUpdate();
     void wireFooter();
     void modeChangeMain();
@@ -227,6 +227,9 @@ private:
     ScreenStack m_screens;
     /// The footer's help line by page name.
     std::map<std::string, std::string> m_helpTexts;
+    /// The page on top when the replay button's spot was last looked for, and the spot it marks, if any.
+    Weak<Node> m_replaySpotPage;
+    Weak<Node> m_replaySpot;
 
     Mode m_mode = Mode::None;
     Mode m_previousMode = Mode::None;
