@@ -117,8 +117,8 @@ void Account::spendEnergy(int amount) {
     withdraw(m_energy, amount, "行動力が足りません。");
 }
 
-// A running game gains each point the moment it is due, so the part of a period already waited is kept here:
-// otherwise every request would take back some of what the player has seen.
+// The part of a period already waited is kept, here as in the game, so the two count alike whenever a request
+// comes and whatever frames the game missed; dropping it would take back some of what the player has seen.
 void Account::regenerateEnergy() {
     const std::int64_t periods = std::max<std::int64_t>(0, engine::now() - m_energyTime) / kSecondsPerEnergy;
     if (m_energy + periods >= maxEnergy()) return refillEnergy();

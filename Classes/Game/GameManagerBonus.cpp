@@ -31,8 +31,15 @@ void GameManager::energy_update() {
     const std::int64_t gained = (std::int64_t{currentTime()} - user.userEnergyTime) / kSecondsPerEnergy;
     // A clock that was set back gives a negative gain, which must not cost energy.
     if (missing <= 0 || gained <= 0) return;
-    user.userEnergy += static_cast<int>(std::min<std::int64_t>(gained, missing));
-    user.userEnergyTime = currentTime();
+    // The server keeps the part of a period already waited, and its answers overwrite ours; so must we, or the
+    // header shows a point fewer than the server holds after every time away.
+    if (gained >= missing) {
+        user.userEnergy += missing;
+        user.userEnergyTime = currentTime();
+    } else {
+        user.userEnergy += static_cast<int>(gained);
+        user.userEnergyTime += static_cast<int>(gained * kSecondsPerEnergy);
+    }
 }
 
 void GameManager::setBackgroundTimeInit() {

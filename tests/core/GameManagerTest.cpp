@@ -135,17 +135,20 @@ TEST_F(GameManagerTest, EachFriendGoesToExactlyOneList) {
 
 TEST_F(GameManagerTest, EnergyComesBackAPointEveryThreeMinutesUpToTheMaximum) {
     struct Case {
-        int energy, secondsAgo, expected;
+        int energy, secondsAgo, expected, nextDueIn;
     };
     UserData& user = game().getUserData();
-    for (const auto [energy, secondsAgo, expected] :
-         {Case{10, 179, 10}, {10, 400, 12}, {14, 86400, 15}, {20, 86400, 20}, {10, -3600, 10}}) {
-        const int since = currentTime() - secondsAgo;
+    // The 40 s already waited of the third period count towards it; reaching the maximum starts afresh.
+    for (const auto [energy, secondsAgo, expected, nextDueIn] : {Case{10, 179, 10, 1},
+                                                                 {10, 400, 12, 140},
+                                                                 {14, 86400, 15, 180},
+                                                                 {20, 86400, 20, -86220},
+                                                                 {10, -3600, 10, 3780}}) {
         user.userEnergy = energy;
-        user.userEnergyTime = since;
+        user.userEnergyTime = currentTime() - secondsAgo;
         game().energy_update();
         EXPECT_EQ(user.userEnergy, expected) << secondsAgo;
-        EXPECT_EQ(user.userEnergyTime, expected == energy ? since : currentTime()) << secondsAgo;
+        EXPECT_EQ(user.userEnergyTime + 180 - currentTime(), nextDueIn) << secondsAgo;
     }
 }
 
