@@ -24,9 +24,11 @@ function mirror.duel(seed, own_quirks)
   rival.order("fixture", "duel", half(1))
   local own, other = fixture("duel", own_half), rival.answer()
 
+  local function why(side) return side.why and ("\ncut off here: " .. side.why) or "" end
   for index = 1, math.max(#own.states, #other.states) do
     if own.states[index] ~= other.states[index] then
-      return ("state %d of battle %d differs:\n%s\n%s"):format(index, seed, own.states[index], other.states[index])
+      return ("state %d of battle %d differs:\n%s\n%s%s%s"):format(index, seed, own.states[index], other.states[index],
+        why(own), why(other))
     end
   end
   if own.cut_off or other.cut_off or own.won == other.won then return ("battle %d has no one winner"):format(seed) end
