@@ -9,8 +9,11 @@
 namespace realtime {
 namespace {
 
-/// A peer may stall for some seconds; one that stays silent this long is gone.
+/// A peer may stall for some seconds; one that stays silent this long, though asked again and again, is gone.
 constexpr enet_uint32 kSilenceMilliseconds = 10'000;
+/// A stall makes the line look slow for a while afterwards, so a lost packet is asked for again only seconds
+/// later, and a second loss would pass the silence above: such a peer gets this long.
+constexpr enet_uint32 kSlowLineSilenceMilliseconds = 30'000;
 
 std::optional<ENetAddress> resolve(const std::string& host, int port) {
     static const bool s_ready = enet_initialize() == 0;
@@ -55,7 +58,7 @@ std::optional<Endpoint::PeerId> Endpoint::connect(const std::string& host, int p
 }
 
 Endpoint::PeerId Endpoint::adopt(ENetPeer* peer) {
-    enet_peer_timeout(peer, 0, kSilenceMilliseconds, kSilenceMilliseconds);
+    enet_peer_timeout(peer, 0, kSilenceMilliseconds, kSlowLineSilenceMilliseconds);
     m_peers[++m_lastId] = peer;
     return m_lastId;
 }
