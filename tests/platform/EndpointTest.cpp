@@ -23,15 +23,17 @@ public:
     explicit Line(int farPort) : m_farPort(farPort) {
         sockaddr_in address = loopback(0);
         socklen_t length = sizeof address;
-        bind(m_near, reinterpret_cast<sockaddr*>(&address), length);
-        getsockname(m_near, reinterpret_cast<sockaddr*>(&address), &length);
-        m_port = ntohs(address.sin_port);
+        auto* generic = reinterpret_cast<sockaddr*>(&address);
+        if (bind(m_near, generic, length) == 0 && getsockname(m_near, generic, &length) == 0) {
+            m_port = ntohs(address.sin_port);
+        }
     }
     ~Line() {
         close(m_near);
         close(m_far);
     }
 
+    /// 0 when the line has no port.
     int port() const { return m_port; }
     void loseLargeUntil(Clock::time_point until) { m_losesUntil = until; }
 
@@ -44,8 +46,7 @@ public:
             m_clientPort = ntohs(from.sin_port);
             forward(m_far, m_farPort, bytes, size);
         }
-        while (const ssize_t size = recvfrom(m_far, bytes, sizeof bytes, MSG_DONTWAIT, nullptr, nullptr)) {
-            if (size < 0) break;
+        for (ssize_t size; (size = recvfrom(m_far, bytes, sizeof bytes, MSG_DONTWAIT, nullptr, nullptr)) > 0;) {
             if (size < kLarge || Clock::now() >= m_losesUntil) forward(m_near, m_clientPort, bytes, size);
         }
     }
@@ -74,6 +75,7 @@ TEST(Endpoint, AConnectionOutlastsAPacketLostForTenSecondsAfterAStall) {
     Endpoint listener;
     ASSERT_TRUE(listener.listen("127.0.0.1", 0));
     Line line(listener.port());
+    ASSERT_NE(line.port(), 0);
     Endpoint client;
     ASSERT_TRUE(client.connect("127.0.0.1", line.port()));
 
