@@ -27,10 +27,11 @@ int GameManager::getEnergyMax() const {
 
 void GameManager::energy_update() {
     UserData& user = m_records.getUserData();
-    const int missing = getEnergyMax() - user.userEnergy;
     const std::int64_t gained = (std::int64_t{currentTime()} - user.userEnergyTime) / kSecondsPerEnergy;
     // A clock that was set back gives a negative gain, which must not cost energy.
-    if (missing <= 0 || gained <= 0) return;
+    if (gained <= 0) return;
+    const int missing = getEnergyMax() - user.userEnergy;
+    if (missing <= 0) return;
     // The server keeps the part of a period already waited, and its answers overwrite ours; so must we, or the
     // header shows a point fewer than the server holds after every time away.
     if (gained >= missing) {
