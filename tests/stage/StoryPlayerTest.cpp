@@ -106,6 +106,28 @@ TEST_F(StoryPlayerTest, ABrokenScriptEndsAtOnceAndNeverRunsAnEarlierOne) {
     EXPECT_EQ(message(), "やっと");
 }
 
+TEST_F(StoryPlayerTest, AStoryIsSeenOnceItHasLoadedEvenIfItFailsWhilePlaying) {
+    const std::pair<std::string, bool> cases[] = {{R"(leftMessage(s, "私", 0, "ここまで") error("途中で"))", true},
+                                                  {"this is no Lua", false}};
+    for (const auto& [steps, seen] : cases) {
+        SCOPED_TRACE(steps);
+        session.setStore("story_900", false);
+        start(steps);
+        EXPECT_THAT(session.takeFaults(), ElementsAre(HasSubstr("story_900.lua")));
+        if (seen) {
+            play("wait_for('window_bg/page')");
+            EXPECT_EQ(message(), "ここまで") << "what was queued before the error plays";
+            play("tap_at(320, 900)");
+        }
+        play("wait_gone('popup/story', 1)");
+
+        // A story seen before ends at once without loading its script again.
+        game().storyStart(
+            kScene, [](int) {}, true);
+        EXPECT_EQ(session.takeFaults().empty(), seen);
+    }
+}
+
 TEST_F(StoryPlayerTest, TheWindowStandsOnTheBottomEdgeAtItsNormalHeightAndWhereAStoryMovesIt) {
     const std::pair<std::string, float> cases[] = {{"", 0}, {"bgYPos(s, 721)", 580}, {"bgYPos(s, 721) bgYReset(s)", 0}};
     for (const auto& [steps, bottom] : cases) {

@@ -29,7 +29,8 @@ void Story::Setting(int storyId, StoryEnd onEnd, bool skippable) {
     m_storyId = storyId;
     m_onEnd = std::move(onEnd);
 
-    // Only a script that ran counts as seen, so one that could not be read is told again once it can.
+    // Only a script that loaded counts as seen, so one that could not be read is told again once it can; one that
+    // fails while it plays has been seen as far as it goes, and is not told again on every visit.
     if (useScript()) UserDefaultCache::getInstance()->setBoolForKey(sret("story_%d", storyId), true);
     wireButtons(skippable);
     setUpDownAnimeStart(at("main/window_bg/page"), 25, 0.5f);
@@ -42,15 +43,18 @@ bool Story::useScript() {
     const std::string_view placeholder = "%03d";
     file.replace(file.find(placeholder), placeholder.size(), sret("%03d", m_storyId));
 
+    engine::ScriptEngine& lua = engine::ScriptEngine::instance();
     s_scripted = this;
-    const engine::ScriptResult result = engine::ScriptEngine::instance().runMain(file);
+    engine::ScriptResult result = lua.runFile(file);
+    const bool loaded = result.ok;
+    if (loaded) result = lua.call("main");
     s_scripted = nullptr;
     debugPrint(result ? sret("return=%d", result.integer().value_or(0)) : sret("error=%s", result.error));
 
     // What a script queued before it failed still plays; one that queued nothing ends at once.
     if (result || !m_incoming.empty()) Ready();
     endScript();
-    return static_cast<bool>(result);
+    return loaded;
 }
 
 void Story::wireButtons(bool skippable) {

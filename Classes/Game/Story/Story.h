@@ -45,7 +45,8 @@ private:
     };
 
     // The queue.
-    /// Runs the script, which queues the scene. False when it failed.
+    /// Runs the script, which queues the scene. False when the file could not be read or its top level failed; an
+    /// error in `main` leaves what was queued before it, and still counts as loaded.
     bool useScript();
     void push(StoryCmd command) { m_incoming.push_back(std::move(command)); }
     /// Queues a wait until no tap, choice, fade or portrait move is pending.
