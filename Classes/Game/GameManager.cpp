@@ -107,6 +107,7 @@ void GameManager::update() {
         if (button.isVisible()) placeTutorialButton(overlay, button);
     }
     AudioManager::getInstance()->update();
+    footerWaitUpdate();
     menuUpdate();
 }
 

@@ -88,6 +88,11 @@ public:
 
     void changeMode(Mode mode);
     Mode getMode() const { return m_mode; }
+    /// A page in the middle of something that ends only as a whole, such as a training step, holds the footer while
+    /// `busy` says so: a button tapped meanwhile takes the player there once the page is done.
+    void holdFooter(Node& page, std::function<bool()> busy);
+    /// A footer button waits for the page that holds it.
+    bool isFooterWaiting() const { return m_footerWaiting != Mode::None; }
     /// Handed from a home banner to the screen that it opens; -1 at other times.
     int getHomeChangeValue() const { return m_homeChangeValue; }
     void setHomeChangeValue(int value) { m_homeChangeValue = value; }
@@ -217,6 +222,9 @@ private:
     void placeTutorialButton(Node& overlay, Node& button);
     void menuUpdate();
     void wireFooter();
+    void footerTap(Mode mode);
+    bool footerHeld() const;
+    void footerWaitUpdate();
     void modeChangeMain();
     void loginAfter();
 
@@ -233,6 +241,10 @@ private:
 
     Mode m_mode = Mode::None;
     Mode m_previousMode = Mode::None;
+    /// The page that holds the footer, what tells whether it still does, and the mode tapped meanwhile.
+    Weak<Node> m_footerHolder;
+    std::function<bool()> m_footerBusy;
+    Mode m_footerWaiting = Mode::None;
     bool m_firstHome = true;
     int m_homeChangeValue = -1;
 

@@ -40,8 +40,32 @@ void setFooterIcon(Node& root, Mode mode, bool highlighted) {
 void GameManager::wireFooter() {
     for (const FooterButton& button : kFooterButtons) {
         onTap(passThrough(m_root->at<Button>(button.path)), Se::Footer,
-              [this, mode = button.mode] { changeMode(mode); });
+              [this, mode = button.mode] { footerTap(mode); });
     }
+}
+
+void GameManager::holdFooter(Node& page, std::function<bool()> busy) {
+    m_footerHolder = page;
+    m_footerBusy = std::move(busy);
+    m_footerWaiting = Mode::None;
+}
+
+void GameManager::footerTap(Mode mode) {
+    if (!footerHeld()) return changeMode(mode);
+    m_footerWaiting = mode;
+}
+
+bool GameManager::footerHeld() const {
+    return m_footerHolder && m_footerHolder.get() == m_screens.topPage() && m_footerBusy();
+}
+
+// Once a frame, outside the page's own callbacks, since the change of mode frees the page.
+void GameManager::footerWaitUpdate() {
+    if (m_footerWaiting == Mode::None || footerHeld()) return;
+    // A page that went another way, or was covered, takes the tap with it.
+    const bool holderOnTop = m_footerHolder && m_footerHolder.get() == m_screens.topPage();
+    const Mode mode = std::exchange(m_footerWaiting, Mode::None);
+    if (holderOnTop) changeMode(mode);
 }
 
 void GameManager::changeMode(Mode mode) {

@@ -41,8 +41,8 @@ void fillMenuButton(Node& button, const Row& menu) {
 Traning::~Traning() {
     if (!GameManager::getInstance()) return;
     if (game().isTutorialTraning()) game().closeTutorialTraning();
-    // The footer can take the player away in the middle of a step. What an outing or an event has earned, and
-    // paid for, stays earned; the turn and the messages go with the screen.
+    // The footer waits for a step to end, but the end of the session can still take the player away in the middle
+    // of one. What an outing or an event has earned, and paid for, stays earned.
     if (m_resultDue) growth().applyResult(m_data);
     game().setAnimeSpeed(false);
     AudioManager::getInstance()->stopSe(Se::GaugeCount);
@@ -82,6 +82,7 @@ void Traning::Setting(const std::string& charaId) {
     m_param.traningLv = chara.getTraningLv(0);
 
     createUI();
+    game().holdFooter(*this, [this] { return m_stepUnderWay; });
     traningTutorialOpened(chara);
     update(0);
     changeMode(TraningMode::Home);

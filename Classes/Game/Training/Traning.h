@@ -142,6 +142,8 @@ private:
     bool m_turnAdvance = false;
     /// An outing or an event has handed back `m_data`, and the step that applies it has not yet done so.
     bool m_resultDue = false;
+    /// From the room's first move until the turn has moved and the room is back in its mode: the footer waits.
+    bool m_stepUnderWay = false;
     /// The object id of the goods in use.
     std::string m_useGoods;
     /// Every line has been read: the next tap ends the step.

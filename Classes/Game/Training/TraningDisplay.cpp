@@ -44,7 +44,8 @@ void Traning::update(float) {
     updateEnergy(chara.getTraningEnergy());
     if (game().getFrameCounter() % kFramesPerCount == 0) updateCounters(chara);
     if (part("traning_footer/traning").isVisible()) updateMenus(chara);
-    if (isFast()) autoFunc();
+    // A footer button tapped in the middle of a step waits for its end, which comes without taps.
+    if (isFast() || game().isFooterWaiting()) autoFunc();
     updateHomePanel(chara);
 }
 

@@ -37,6 +37,7 @@ void Traning::traningForce(const std::string& caption, int stepId) {
 }
 
 void Traning::traningForceNonPush(const std::string& caption, int stepId) {
+    m_stepUnderWay = true;
     setStep(caption, stepId);
     m_resultDue = stepId == kStepOuting || stepId == kStepEventResult;
     // The spot is there while the room fades, not only once it is dark.
@@ -79,6 +80,7 @@ void Traning::tapExec() {
 }
 
 void Traning::traningMainExec() {
+    m_stepUnderWay = true;
     m_room.play(scene(), [this] { traningAnimeEnd(); });
     changeMode(TraningMode::Playing);
 }

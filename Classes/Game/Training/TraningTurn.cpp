@@ -104,6 +104,7 @@ void Traning::eventStoryEnd(int eventId, int choice, const Callback& next) {
 }
 
 void Traning::returnFromStep() {
+    m_stepUnderWay = false;
     m_data = {};
     changeMode(m_returnMode);
 }

@@ -83,9 +83,10 @@ battle.leave_result()
 training.finish()
 expect.equal({ goods_owned(), state.power }, { 2, 24 })
 
--- Going home by the footer while the room plays a won outing keeps what it has earned.
-state.out, state.energy = tostring(FIRST_OUTING), 2
-local before = training.params(state)
+-- Going home by the footer while the room plays a won outing waits for the whole step: what it has earned, the event
+-- that it clears and its turn.
+state.out, state.energy, state["event_" .. CHASE_EVENT] = tostring(FIRST_OUTING), 2, -1
+local before, turn, owned = training.params(state), state.turn or 0, goods_owned()
 go_out()
 game.choose("出撃する")
 assert(battle.play_to_result())
@@ -93,6 +94,12 @@ battle.leave_result()
 wait_for("traning_footer/lock")
 wait_gone("traning_footer/lock")
 tap("footer/menu_0")
-wait(1)
-local after = training.params(state)
-expect.equal({ after[1] - before[1], after[3] - before[3], state.energy }, { 8, 8, 0 })
+wait_until(function()
+  if can_tap("menu/main/tap") then tap("menu/main/tap") end
+  return store("mode") == 2 and not visible("traning_footer")
+end, "home")
+local gained = training.params(state)
+for index, value in ipairs(before) do gained[index] = gained[index] - value end
+-- As much as the first win, which was played to its end.
+expect.equal({ gained, goods_owned() - owned, state.energy, state.turn, state["event_" .. CHASE_EVENT] },
+  { { 16, 8, 8, 0, 0 }, 2, 0, turn + 1, -2 })
