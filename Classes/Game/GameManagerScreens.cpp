@@ -59,9 +59,10 @@ bool GameManager::footerHeld() const {
     return m_footerHolder && m_footerHolder.get() == m_screens.topPage() && m_footerBusy();
 }
 
-// Once a frame, outside the page's own callbacks, since the change of mode frees the page.
+// Once a frame, outside the page's own callbacks, since the change of mode frees the page. The story or dialog that
+// a step ends with is part of it too.
 void GameManager::footerWaitUpdate() {
-    if (m_footerWaiting == Mode::None || footerHeld()) return;
+    if (m_footerWaiting == Mode::None || footerHeld() || !isNoPopup()) return;
     // A page that went another way, or was covered, takes the tap with it.
     const bool holderOnTop = m_footerHolder && m_footerHolder.get() == m_screens.topPage();
     const Mode mode = std::exchange(m_footerWaiting, Mode::None);

@@ -64,19 +64,11 @@ for _, highlight in ipairs { 37, 31, 41, 29, 43 } do
   expect_no_way_out()
 end
 
--- The footer is open while the first level is being gained, and the lesson can be finished later.
+-- The footer is open while the first level is being gained, and waits for the step, which ends the lesson.
 tutorial.play_to(45)
 tap("num_1/button_1")
-for _, mode in ipairs { 0, 3, 0 } do
-  tap_when_ready("footer/menu_" .. mode)
-  wait(1)
-end
-expect.hidden("tutorial/tutorial_button")
-training.open(0)
-training.go("powerup")
-tap_when_ready("skillup_button")
-tap_when_ready("line/plus_button")
-game.choose("決定")
-tap_when_ready("num_1/button_1")
+tap_when_ready("footer/menu_0")
 tutorial.play_until(function() return store("story_46") and not story.is_open() end)
+wait_until(function() return store("mode") == 2 end, "home")
+expect.hidden("tutorial/tutorial_button")
 expect.equal({ store("traning_tutorial"), collection.owned(0)[1].level }, { true, 2 })
