@@ -40,6 +40,36 @@ TEST_F(GameManagerTest, TheFooterSwitchesTheModeAndMovesItsHighlight) {
     EXPECT_EQ(session.store("mode"), "6");
 }
 
+TEST_F(GameManagerTest, AHeldFooterWaitsForItsPageAndItsPopupsAndForgetsATapWhenThePageGoes) {
+    bool busy = true;
+    Layer& holder = game().openPage<Layer>("育成ホーム");
+    game().holdFooter(holder, [&busy] { return busy; });
+    session.tap("footer/menu_5");
+    Layer& story = create<Layer>();
+    game().setPopup(story, false, false);
+    session.step(2);
+    EXPECT_EQ(game().getMode(), Mode::Empty);
+    EXPECT_TRUE(game().isFooterWaiting());
+
+    busy = false;
+    session.step(2);
+    EXPECT_EQ(game().getMode(), Mode::Empty) << "the step's story is still open";
+    game().removeNode(story);
+    session.step();
+    EXPECT_EQ(game().getMode(), Mode::Menu);
+
+    // A tap held by a page that something else took away is not made later.
+    busy = true;
+    Layer& other = game().openPage<Layer>("育成ホーム");
+    game().holdFooter(other, [&busy] { return busy; });
+    session.tap("footer/menu_0");
+    game().removeNode(other);
+    busy = false;
+    session.step(2);
+    EXPECT_EQ(game().getMode(), Mode::Menu);
+    EXPECT_FALSE(game().isFooterWaiting());
+}
+
 TEST_F(GameManagerTest, OnlyTheTopPageShowsAndGivesTheTitleAndTheHelpLine) {
     Layer& lower = game().openPage<Layer>("ホーム");
     const Weak<Layer> upper = game().openPage<Layer>("卒業");
