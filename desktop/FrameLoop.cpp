@@ -134,25 +134,20 @@ void FrameLoop::handleKey(const SDL_Event& event) {
     }
 }
 
-// Text input is on only while an edit box has the keyboard, and the input method's candidates appear beside the box's
-// field. Stopping it makes the input method let go of what the last box was composing, so a new box starts afresh.
+// The input method's candidates appear beside the focused box's field, wherever the window's size puts it.
 void FrameLoop::followFocus() {
     const Director& director = Director::instance();
     engine::EditBox* box = director.focus();
-    const bool active = SDL_IsTextInputActive() == SDL_TRUE;
-    if (box == m_textInputBox.get() && (box != nullptr) == active) return;
-    if (active) SDL_StopTextInput();
-    m_textInputBox = box;
-    if (!box) return;
-
-    const engine::Rect bounds = box->fieldBounds();
-    const float scale = director.pixelScale();
-    const engine::Vec2 corner = director.viewport().origin() + engine::Vec2(bounds.x, bounds.top()) * scale;
-    const auto inUnits = [this](float pixels) { return static_cast<int>(pixels / pixelsPerUnit()); };
-    const SDL_Rect area{inUnits(corner.x), inUnits(director.frameSize().height - corner.y),
-                        inUnits(bounds.width * scale), inUnits(bounds.height * scale)};
-    SDL_SetTextInputRect(&area);
-    SDL_StartTextInput();
+    TextInput::Area field;
+    if (box) {
+        const engine::Rect bounds = box->fieldBounds();
+        const float scale = director.pixelScale();
+        const engine::Vec2 corner = director.viewport().origin() + engine::Vec2(bounds.x, bounds.top()) * scale;
+        const auto inUnits = [this](float pixels) { return static_cast<int>(pixels / pixelsPerUnit()); };
+        field = {inUnits(corner.x), inUnits(director.frameSize().height - corner.y), inUnits(bounds.width * scale),
+                 inUnits(bounds.height * scale)};
+    }
+    m_textInput.follow(box, field);
 }
 
 float FrameLoop::pixelsPerUnit() const {

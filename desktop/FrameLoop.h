@@ -3,15 +3,11 @@
 
 #include <cstdint>
 
+#include "desktop/TextInput.h"
 #include "engine/core/Geometry.h"
-#include "engine/core/Object.h"
 #include "engine/render/Renderer.h"
 
 union SDL_Event;
-
-namespace engine {
-class EditBox;
-}
 
 namespace desktop {
 
@@ -43,7 +39,7 @@ private:
     engine::Renderer::Pictures m_firstFrame;
     double m_nextFrameTime = 0;
     bool m_pressed = false;
-    engine::Weak<engine::EditBox> m_textInputBox;
+    TextInput m_textInput{TextInput::sdl()};
     bool m_closed = false;
 };
 

@@ -1,6 +1,7 @@
 #include "System/Buttons.h"
 
 #include "System/PlaySe.h"
+#include "engine/ui/Button.h"
 
 namespace {
 
@@ -100,6 +101,11 @@ void onPress(Widget& button, Se pressSe, Callback action) {
         playSe(pressSe);
         callIfSet(action);
     });
+}
+
+void setAvailable(Button& button, bool available) {
+    button.setEnabled(available);
+    button.setColor(available ? engine::kWhite : engine::kGray);
 }
 
 Widget& passThrough(Widget& widget) {

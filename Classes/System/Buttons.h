@@ -18,6 +18,9 @@ void onRelease(Widget& button, Se pressSe, Callback action);
 /// A control that sounds and acts the moment it is pressed.
 void onPress(Widget& button, Se pressSe, Callback action);
 
+/// White and touchable, or grey and not: a coloured button then wears the plain grey of a disabled one.
+void setAvailable(Button& button, bool available);
+
 /// Lets what lies behind the widget have its touches too: `onTap(passThrough(at<Button>("ok")), ...)`.
 Widget& passThrough(Widget& widget);
 

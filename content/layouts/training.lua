@@ -174,13 +174,16 @@ local function step_panel()
   })
 end
 
+-- Where 「TAP!」 stands while a step plays: in the footer, under the panel that names the step.
+local TAP_Y = 64
+
 -- While a step plays, the footer names it and shows its picture.
 local function under_way_panel()
-  return ui.panel { "under_way", style = "night", box = { 40, 56, W - 80, 176 }, visible = false,
-    ui.cell { "frame", box = { 28, 28, 120, 120 }, touch = false,
-      ui.sprite { "icon", picture = "traning/traning_000_0.png", size = 96 } },
-    ui.label { "caption", size = 40, align = "left", left = 176, width = W - 80 - 200, y = 112, shrink = true },
-    ui.label { "now", text = "ただいま実行中…", size = 26, color = palette.sun, left = 176, y = 56 },
+  return ui.panel { "under_way", style = "night", box = { 40, TAP_Y + 66, W - 80, 144 }, visible = false,
+    ui.cell { "frame", box = { 22, 22, 100, 100 }, touch = false,
+      ui.sprite { "icon", picture = "traning/traning_000_0.png", size = 80 } },
+    ui.label { "caption", size = 40, align = "left", left = 148, width = W - 80 - 172, y = 94, shrink = true },
+    ui.label { "now", text = "ただいま実行中…", size = 26, color = palette.sun, left = 148, y = 42 },
   }
 end
 
@@ -215,7 +218,7 @@ ui.layout("TraningHead.csb", ui.screen {
   params(),
   footer(),
   ui.group { "tap_head", box = { 0, ui.FOOTER, W, ui.HEIGHT - ui.FOOTER - HEADER_HEIGHT }, visible = false,
-    ui.group { "tap_bg", size = { 320, 120 }, y = FOOTER_HEIGHT / 2,
+    ui.group { "tap_bg", size = { 320, 120 }, y = TAP_Y,
       ui.icon { emoji = "👆", size = 84, left = 10 },
       ui.label { text = "TAP!", size = 68, color = palette.sun, left = 110 } },
     ui.touch_area { "tap" },

@@ -1,7 +1,7 @@
 -- Tutorial. Battle: the enlarged card.
 function main()
   local s = ClassBind()
-  bgYPos(s, 987)
+  bgYPos(s, 977)
   leftMessage(s, "ナビ子", 136, "これがカードの効果です。\n対象になるカプセルが光るので、\n使う前に確かめられます。")
   leftDisible(s)
   colorChangeMessage(s, "カードの効果", 255, 210, 63)

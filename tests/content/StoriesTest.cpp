@@ -7,7 +7,7 @@
 using StoryContent = LoggedInTest;
 
 // A script error, or a picture or sound that is not there, is a fault and so fails the test.
-TEST_F(StoryContent, EveryStoryPlaysToItsEndInsideItsWindowOnEveryBranch) {
+TEST_F(StoryContent, EveryStoryPlaysToItsEndInsideItsWindowAndTheScreenOnEveryBranch) {
     for (const auto& entry : std::filesystem::directory_iterator("content/stories")) {
         const std::string name = entry.path().stem();
         SCOPED_TRACE(name);
@@ -25,6 +25,9 @@ TEST_F(StoryContent, EveryStoryPlaysToItsEndInsideItsWindowOnEveryBranch) {
                     const engine::Rect text = message->worldBounds();
                     const engine::Rect window = session.get("window_bg/frame").worldBounds();
                     ASSERT_TRUE(window.contains({text.right(), text.y})) << message->describe();
+                    // However high a story puts its box, the log button on the box's top edge stays on screen.
+                    const engine::Rect log = session.get("window_bg/log_button").worldBounds();
+                    ASSERT_LE(log.top(), 1136) << session.get("window_bg").describe();
                 }
                 const std::vector<Node*> rows = session.findAll("select/list/button");
                 session.tapAt(rows.empty() ? Vec2(320, 1000) : rows[branch % rows.size()]->worldBounds().center());

@@ -38,6 +38,8 @@ TEST(LineBreaking, FollowsTheRulesOfJapaneseTypesetting) {
         {"ドキャッチ", 3, "ド|キャッ|チ"},
         {"残り1200枚", 5, "残り|1200枚"},
         {"あと1日だ", 3, "あと|1日だ"},
+        {"る。今日は", 3, "る。|今日は"},
+        {"行動力回復", 3, "行動力|回復"},
         {"go to  town", 5, "go to|town"},
         {"ABCDEFG", 3, "ABC|DEF|G"},
         {"！！！！", 3, "！！！|！"},

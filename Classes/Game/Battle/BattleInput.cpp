@@ -11,6 +11,9 @@ namespace {
 
 /// How far up or down a card has to be dragged.
 constexpr float kFlickDistance = 110;
+/// A finger this near the bottom edge can go no lower. A card too dear to play is drawn lower than the others, so
+/// one drawn from its middle to here is discarded though it has not gone the whole distance.
+constexpr float kBottomEdge = 8;
 
 }  // namespace
 
@@ -85,7 +88,8 @@ void Battle::checkPushFlick(int slot, Widget&, const Touch& touch) {
     cardNode(kPlayer, slot).setY(lift);
     if (m_flick_popup) return;
     if (lift > kFlickDistance) flickToUse(slot);
-    if (lift < -kFlickDistance) flickToDiscard(slot);
+    const bool atBottom = touch.position.y <= kBottomEdge && lift < -kFlickDistance / 2;
+    if (lift < -kFlickDistance || atBottom) flickToDiscard(slot);
 }
 
 void Battle::flickToUse(int slot) {

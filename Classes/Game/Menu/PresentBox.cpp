@@ -88,6 +88,7 @@ void PresentBox::change() {
     list.removeAllItems();
     for (int id : m_listed) list.appendWrapped(makeLine(masterRow("present_box", id)));
     at("empty").setVisible(m_listed.empty());
+    setAvailable(at<Button>("all_get_button"), !m_listed.empty());
 }
 
 void PresentBox::receiveAll() {

@@ -7,11 +7,6 @@
 #include "System/Popup.h"
 #include "engine/ui/ListView.h"
 
-void setAvailable(Button& button, bool available) {
-    button.setEnabled(available);
-    button.setColor(available ? engine::kWhite : engine::kGray);
-}
-
 void showParams(const Node& holder, const ParamValues& values) {
     for (std::size_t k = 0; k < values.size(); ++k)
         holder.at<Text>(sret("param_%d", k)).setString(sret("%d", values[k]));

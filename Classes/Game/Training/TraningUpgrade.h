@@ -10,9 +10,6 @@
 
 class Popup;
 
-/// White and touchable, or grey and not: a coloured button then wears the plain grey of a disabled one.
-void setAvailable(Button& button, bool available);
-
 /// Writes the five values into the texts "param_0" to "param_4" of `holder`.
 void showParams(const Node& holder, const ParamValues& values);
 

@@ -23,8 +23,15 @@ bool isDigit(char32_t letter) {
     return (letter >= U'0' && letter <= U'9') || (letter >= U'０' && letter <= U'９');
 }
 
+/// Kanji that stand together mostly make one word, "今日", "行動力", and so stay on one line.
+bool isKanji(char32_t letter) {
+    return (letter >= 0x3400 && letter <= 0x4dbf) || (letter >= 0x4e00 && letter <= 0x9fff) ||
+           (letter >= 0xf900 && letter <= 0xfaff);
+}
+
 bool mayBreakBetween(char32_t before, char32_t after) {
     if (isDigit(before) && after > U' ') return false;
+    if (isKanji(before) && isKanji(after)) return false;
     if (kNeverFirst.find(after) != kNeverFirst.npos || kNeverLast.find(before) != kNeverLast.npos) return false;
     return !isWordLetter(before) || !isWordLetter(after);
 }

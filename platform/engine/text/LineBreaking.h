@@ -16,8 +16,9 @@ struct TextLine {
 };
 
 /// Breaks at every line feed and, unless `maxWidth` is 0, wherever a line would grow wider than that.
-/// No line starts with closing punctuation or a small kana, none ends with an opening bracket, and Latin words and
-/// numbers stay whole, unless such a run is itself wider than a line. `advances` has the width of each letter.
+/// No line starts with closing punctuation or a small kana, none ends with an opening bracket, and Latin words,
+/// numbers and runs of kanji stay whole, unless such a run is itself wider than a line. `advances` has the width of
+/// each letter.
 std::vector<TextLine> breakLines(std::u32string_view letters, std::span<const float> advances, float maxWidth);
 
 }  // namespace engine

@@ -45,9 +45,10 @@ local state = battle.wait_turn()
 expect.equal(state.cost, 80 - PUNCH_COST, "the action points")
 assert(state.enemy_hp < 400, "the punch did no damage")
 
--- With 20 points left a discard is just possible; with none, both flicks only explain themselves.
+-- With 20 points left a discard is just possible, even of a card too dear to play, which is drawn lower; with none,
+-- both flicks only explain themselves.
 battle.flick_up(2)
-battle.wait_turn()
+expect.equal(battle.wait_turn().usable, {}, "the cards that can be paid for")
 battle.discard(3)
 battle.flick_up(4)
 wait_for { text = "このカードを使用するには\n行動力が30必要です。" }

@@ -48,7 +48,9 @@ expect.equal(listed(), 5)
 
 receive()
 expect.equal({ game.account().coins, listed() }, { 610, 0 })
-tap("all_get_button")
+-- With nothing left to receive the button is grey, and a tap on it does nothing.
+expect.equal({ can_tap("all_get_button"), node("all_get_button").color }, { false, 0xa6a6a6 })
+tap_at(center("all_get_button"))
 wait(0.5)
 expect.equal(#requests("insentive_add.js"), 2)
 shot("presents_empty")

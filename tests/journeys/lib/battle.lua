@@ -37,9 +37,14 @@ function battle.flick_up(slot)
   drag(battle.card(slot), 0, FLICK)
 end
 
--- From the card's centre down to the bottom edge of the screen, which is as far as a finger can go.
+-- The card's face where it is drawn: a card too dear to play sits lower in its slot than the others.
+function battle.drawn_card(slot)
+  return { path = "card_main", within = "card_main_0/card_" .. slot }
+end
+
+-- From the middle of the card as drawn down to the bottom edge of the screen, which is as far as a finger can go.
 function battle.flick_down(slot)
-  local x, y = center(battle.card(slot))
+  local x, y = center(battle.drawn_card(slot))
   press(x, y)
   move(x, 0)
   release()

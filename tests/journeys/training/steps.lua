@@ -32,9 +32,11 @@ expect.equal(hero.turn, nil, "the turn")
 -- The first tap completes a line, the next begins another; after the last, taps wait half a second.
 training.choose(0)
 training.push()
--- While the room plays, the footer names the step under way.
+-- While the room plays, the footer names the step under way, and 「TAP!」 stands clear of the name.
 wait(0.5)
 expect.contains(text("under_way/caption"), "Lv.1")
+wait_for(TAP)
+expect.apart("tap_head/tap_bg", "under_way")
 tap_when_ready(TAP)
 wait_for("traning_footer/message")
 expect.hidden("under_way")
