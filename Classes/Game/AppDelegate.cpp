@@ -2,6 +2,7 @@
 
 #include <clocale>
 
+#include "Game/GameManager.h"
 #include "Game/MainScene.h"
 #include "System/AudioManager.h"
 #include "System/Log.h"

@@ -1,6 +1,7 @@
 // The developer's menu. Its entries go to debugEditMenu, which this build leaves empty.
 #include <ranges>
 
+#include "Game/GameManager.h"
 #include "Game/MainScene.h"
 #include "Game/Request.h"
 #include "System/AlertViewManager.h"

@@ -13,6 +13,7 @@
 #include "Game/LoginSession.h"
 #include "Game/Records/PlayerRecords.h"
 #include "Game/ScreenStack.h"
+#include "Game/Story/StoryEnd.h"
 #include "Game/TutorialState.h"
 #include "System/EngineNames.h"
 #include "System/ScreenHost.h"
@@ -32,9 +33,6 @@ enum class Mode {
     FooterOnly = 8,
     Menu = 9,
 };
-
-/// Gets the value of the last choice taken in the story, or 0. It may be empty.
-using StoryEnd = std::function<void(int choice)>;
 
 class GameManager : public ScreenHost {
 public:

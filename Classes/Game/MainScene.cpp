@@ -1,5 +1,6 @@
 #include "Game/MainScene.h"
 
+#include "Game/GameManager.h"
 #include "Game/Versus/NetworkLogic.h"
 #include "System/DBManager.h"
 #include "System/Log.h"
@@ -14,12 +15,16 @@ constexpr float kSideMargin = 107;
 
 }  // namespace
 
+MainScene::MainScene() : m_game(std::make_unique<GameManager>()) {}
+
+MainScene::~MainScene() = default;
+
 void MainScene::Setting() {
     setName("base");
     scheduleUpdate();
     engine::Director::instance().setKeyHandler(guarded([this](engine::Key key) {
         gameLog("MainScene::onKeyReleased");
-        if (key == engine::Key::Back) m_game.setBackKeyReleasedRequest(true);
+        if (key == engine::Key::Back) m_game->setBackKeyReleasedRequest(true);
     }));
 
     const auto place = [this](auto& node, const char* name) -> auto& {
@@ -27,12 +32,12 @@ void MainScene::Setting() {
         node.setPosition({is_iPad() ? 0 : -kSideMargin, 0});
         return add(node, name);
     };
-    m_game.init(place(engine::loadLayout("MainScene.csb"), "MainScene"));
+    m_game->init(place(engine::loadLayout("MainScene.csb"), "MainScene"));
     place(create<DBManager>(), "db").Setting();
     place(create<NetworkLogic>(), "net").Setting();
-    m_game.Setting();
+    m_game->Setting();
 }
 
 void MainScene::update(float) {
-    m_game.update();
+    m_game->update();
 }

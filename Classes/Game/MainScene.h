@@ -1,10 +1,18 @@
 // The root of the one scene. It owns the game manager and carries the root layout and the two service nodes.
 #pragma once
 
-#include "Game/GameManager.h"
+#include <memory>
+
+#include "System/EngineNames.h"
+
+class GameManager;
 
 class MainScene : public Layer {
 public:
+    /// The game manager is made with the scene and goes with it.
+    MainScene();
+    ~MainScene() override;
+
     void Setting();
     void update(float seconds) override;
 
@@ -12,5 +20,5 @@ public:
     void debugInit();
 
 private:
-    GameManager m_game;
+    std::unique_ptr<GameManager> m_game;
 };

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Game/GameManager.h"
+#include "Game/Story/StoryEnd.h"
 #include "System/Screen.h"
 
 using StoryCmd = Callback;

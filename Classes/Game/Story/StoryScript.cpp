@@ -1,4 +1,5 @@
 // The functions that story scripts call. Nearly all of them only read their arguments and queue a command.
+#include "Game/GameManager.h"
 #include "Game/Story/Story.h"
 #include "System/AudioManager.h"
 #include "System/Effects.h"
