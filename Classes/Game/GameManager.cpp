@@ -2,6 +2,7 @@
 
 #include "Game/Battle/Battle.h"
 #include "Game/HeaderBar.h"
+#include "Game/RunningGame.h"
 #include "Game/Story/Story.h"
 #include "System/AdUtils.h"
 #include "System/AlertViewManager.h"
@@ -30,28 +31,14 @@ void askToQuit() {
 
 }  // namespace
 
-PlayerRecords& playerRecords() {
-    return game().records();
-}
-
-ScreenStack& screens() {
-    return game().screens();
-}
-
-TutorialState& tutorialState() {
-    return game().tutorial();
-}
-
-LoginSession& loginSession() {
-    return game().session();
-}
-
 GameManager::GameManager() {
     s_instance = this;
     ScreenHost::setInstance(this);
+    setRunningGame({&m_records, &m_screens, &m_tutorial, &m_session});
 }
 
 GameManager::~GameManager() {
+    setRunningGame({});
     ScreenHost::setInstance(nullptr);
     s_instance = nullptr;
 }
