@@ -21,7 +21,7 @@ void playStory(const StoryStart& start) {
     auto& story = create<Story>();
     story.setName("story");
     if (start.traning) story.scriptFormat = "traning_story_%03d.lua";
-    game().setPopup(story, true, start.gray);
+    screens().setPopup(story, true, start.gray);
     story.Setting(start.id, start.onEnd, start.skippable);
     story.at("main/fast_button").setVisible(start.fastButton);
 }

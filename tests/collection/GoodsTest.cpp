@@ -2,6 +2,7 @@
 #include "Game/Collection/GoodsInfo.h"
 #include "Game/Collection/TraningGoodsList.h"
 #include "Game/GameManager.h"
+#include "Game/ScreenStack.h"
 #include "tests/support/GameData.h"
 #include "tests/support/GameTest.h"
 
@@ -40,7 +41,7 @@ protected:
 
 TEST_F(GoodsScreensTest, TheTrainingListReportsEveryHeldItemUnlessItIsGoneByThen) {
     std::vector<std::string> reported;
-    auto& list = game().openFading<TraningGoodsList>();
+    auto& list = screens().openFading<TraningGoodsList>();
     list.Setting();
     list.goodsCallback = [&](const std::string& objectId) { reported.push_back(objectId); };
     play(R"(
@@ -60,7 +61,7 @@ TEST_F(GoodsScreensTest, TheTrainingListReportsEveryHeldItemUnlessItIsGoneByThen
 }
 
 TEST_F(GoodsScreensTest, ADetailPageOutlastsItsItem) {
-    game().openPage<GoodsInfoMain>(GoodsInfo::kPageName).Setting(itemOf(40));
+    screens().openPage<GoodsInfoMain>(GoodsInfo::kPageName).Setting(itemOf(40));
     game().getGoodsMap().clear();
     play("wait(0.2) require('expect').text('status/sell', '100')");
 }
@@ -77,7 +78,7 @@ TEST_F(GoodsScreensTest, ASaleAnsweredAfterItsListClosedIsStillMerged) {
     play("game.wait_for_server()");
     EXPECT_EQ(game().getUserData().userCoin, 100);
     EXPECT_EQ(itemOf(40), "");
-    EXPECT_TRUE(game().isNoPopup());
+    EXPECT_TRUE(screens().isNoPopup());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <numeric>
 
 #include "Game/GameManager.h"
+#include "Game/ScreenStack.h"
 #include "Game/Versus/Rankup.h"
 #include "System/News.h"
 #include "System/Popup.h"
@@ -28,7 +29,7 @@ TEST_F(DialogsTest, ADialogColoursEveryOccurrenceBlocksWhatIsBehindAndActsOnce) 
     EXPECT_FALSE(session.canTap("footer/menu_1"));
     session.tap("num_1/button_1");
     EXPECT_EQ(confirmed, 1);
-    EXPECT_TRUE(game().isNoPopup());
+    EXPECT_TRUE(screens().isNoPopup());
 }
 
 TEST_F(DialogsTest, TheNewsCanBeOpenedAgainAndShowsANoticeWhenItsPageFails) {
@@ -40,7 +41,7 @@ TEST_F(DialogsTest, TheNewsCanBeOpenedAgainAndShowsANoticeWhenItsPageFails) {
     game().startNews([&] { closed += 10; }, false);
     play("wait_for('menu/ng') assert(not visible{contains = 'ようこそ'}) tap_when_ready('close_button')");
     EXPECT_EQ(closed, 11);
-    EXPECT_TRUE(game().isNoPopup());
+    EXPECT_TRUE(screens().isNoPopup());
 }
 
 /// On the wide design, with walls beside the middle 640 points.
@@ -88,12 +89,12 @@ TEST_F(WideDialogsTest, ADialogDimsTheWallsAndNothingThatOverflowsTheMiddleShows
     Popup& second = showNotice("確認", "どうしますか？");
     session.wait(0.5);
     const std::vector<int> twice = leftWall("two_dialogs");
-    game().removeNode(second);
-    game().openDialog<Rankup>().Setting(0, 1, [] {});
+    screens().removeNode(second);
+    screens().openDialog<Rankup>().Setting(0, 1, [] {});
     session.wait(1);
     const std::vector<int> underRankUp = leftWall("rank_up");
     for (std::size_t spot = 0; spot < bare.size(); ++spot) ASSERT_NEAR(underRankUp[spot], twice[spot], 6) << spot;
-    game().removeNode(first);
+    screens().removeNode(first);
 }
 
 }  // namespace

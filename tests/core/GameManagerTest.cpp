@@ -1,4 +1,5 @@
 #include "Game/GameManager.h"
+#include "Game/ScreenStack.h"
 
 #include <gmock/gmock.h>
 
@@ -28,7 +29,7 @@ TEST_F(GameManagerTest, TheFooterSwitchesTheModeAndMovesItsHighlight) {
     EXPECT_EQ(game().getMode(), Mode::Menu);
     EXPECT_EQ(session.picture("footer/menu_5"), "ota_ui_footericon_menu2.png");
 
-    const Weak<Layer> page = game().openPage<Layer>("編成");
+    const Weak<Layer> page = screens().openPage<Layer>("編成");
     session.tap("footer/menu_5");
     EXPECT_TRUE(page) << "the current mode's button rebuilds nothing";
 
@@ -42,11 +43,11 @@ TEST_F(GameManagerTest, TheFooterSwitchesTheModeAndMovesItsHighlight) {
 
 TEST_F(GameManagerTest, AHeldFooterWaitsForItsPageAndItsPopupsAndForgetsATapWhenThePageGoes) {
     bool busy = true;
-    Layer& holder = game().openPage<Layer>("育成ホーム");
+    Layer& holder = screens().openPage<Layer>("育成ホーム");
     game().holdFooter(holder, [&busy] { return busy; });
     session.tap("footer/menu_5");
     Layer& story = create<Layer>();
-    game().setPopup(story, false, false);
+    screens().setPopup(story, false, false);
     session.step(2);
     EXPECT_EQ(game().getMode(), Mode::Empty);
     EXPECT_TRUE(game().isFooterWaiting());
@@ -54,16 +55,16 @@ TEST_F(GameManagerTest, AHeldFooterWaitsForItsPageAndItsPopupsAndForgetsATapWhen
     busy = false;
     session.step(2);
     EXPECT_EQ(game().getMode(), Mode::Empty) << "the step's story is still open";
-    game().removeNode(story);
+    screens().removeNode(story);
     session.step();
     EXPECT_EQ(game().getMode(), Mode::Menu);
 
     // A tap held by a page that something else took away is not made later.
     busy = true;
-    Layer& other = game().openPage<Layer>("育成ホーム");
+    Layer& other = screens().openPage<Layer>("育成ホーム");
     game().holdFooter(other, [&busy] { return busy; });
     session.tap("footer/menu_0");
-    game().removeNode(other);
+    screens().removeNode(other);
     busy = false;
     session.step(2);
     EXPECT_EQ(game().getMode(), Mode::Menu);
@@ -71,8 +72,8 @@ TEST_F(GameManagerTest, AHeldFooterWaitsForItsPageAndItsPopupsAndForgetsATapWhen
 }
 
 TEST_F(GameManagerTest, OnlyTheTopPageShowsAndGivesTheTitleAndTheHelpLine) {
-    Layer& lower = game().openPage<Layer>("ホーム");
-    const Weak<Layer> upper = game().openPage<Layer>("卒業");
+    Layer& lower = screens().openPage<Layer>("ホーム");
+    const Weak<Layer> upper = screens().openPage<Layer>("卒業");
     session.wait(1);
     EXPECT_FALSE(lower.isVisible());
     EXPECT_EQ(session.text("page_title/title"), "卒業");
@@ -82,7 +83,7 @@ TEST_F(GameManagerTest, OnlyTheTopPageShowsAndGivesTheTitleAndTheHelpLine) {
     session.step();
     EXPECT_FALSE(session.visible("page_title"));
 
-    game().removeNode(*upper);
+    screens().removeNode(*upper);
     ASSERT_TRUE(upper);
     EXPECT_FALSE(upper->isInScene());
     session.step(2);
@@ -92,15 +93,15 @@ TEST_F(GameManagerTest, OnlyTheTopPageShowsAndGivesTheTitleAndTheHelpLine) {
 }
 
 TEST_F(GameManagerTest, ABattleHidesPagesAndPopupsUntilItIsRemoved) {
-    Layer& page = game().openPage<Layer>("対戦確認");
+    Layer& page = screens().openPage<Layer>("対戦確認");
     Popup& dialog = showNotice("確認", "出撃します");
     Layer& battle = create<Layer>();
-    game().setBattle(battle);
+    screens().setBattle(battle);
     session.step();
     EXPECT_TRUE(battle.isShown());
     EXPECT_FALSE(page.isShown() || dialog.isShown());
 
-    game().removeBattleNode(battle);
+    screens().removeBattleNode(battle);
     session.step();
     EXPECT_TRUE(page.isShown() && dialog.isShown());
 }
@@ -205,7 +206,7 @@ TEST_F(GameManagerTest, AStoryThatWasSeenEndsAtOnce) {
     game().storyStart(
         3, [&](int value) { choice = value; }, false);
     EXPECT_EQ(choice, 0);
-    EXPECT_TRUE(game().isNoPopup());
+    EXPECT_TRUE(screens().isNoPopup());
 }
 
 using LoginTest = GameTest;

@@ -1,6 +1,7 @@
 #include "Game/LoginBonus.h"
 
 #include "Game/GameManager.h"
+#include "Game/ScreenStack.h"
 #include "System/UserDefaultCache.h"
 #include "tests/support/GameTest.h"
 
@@ -45,13 +46,13 @@ TEST_F(LoginBonusTest, BothBonusesAreGrantedOnceADay) {
     EXPECT_EQ(session.store("mix_login_bonus_count"), "3");
 
     game().loginBonusCheck();
-    EXPECT_TRUE(game().isNoPopup());
+    EXPECT_TRUE(screens().isNoPopup());
 }
 
 TEST_F(LoginBonusTest, AClaimThatIsGivenUpIsOfferedAgain) {
     offerAfter(0, 9999);
     play("replace_next_answer{status = 500} game.choose('取得する') game.choose('キャンセル')");
-    EXPECT_TRUE(game().isNoPopup()) << "the cumulative bonuses have run out";
+    EXPECT_TRUE(screens().isNoPopup()) << "the cumulative bonuses have run out";
 
     game().loginBonusCheck();
     EXPECT_EQ(session.text("popup/name"), "萌石x10のログイン報酬");

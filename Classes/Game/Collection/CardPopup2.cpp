@@ -2,6 +2,7 @@
 
 #include "Game/GameManager.h"
 #include "Game/Records/CardText.h"
+#include "Game/ScreenStack.h"
 #include "System/Log.h"
 #include "System/MasterData.h"
 
@@ -18,7 +19,7 @@ const std::string& descriptionOf(int cardId) {
 }  // namespace
 
 void CardPopup2::show(int cardId) {
-    game().openDialog<CardPopup2>().Setting(cardId, "カード確認", {"閉じる"});
+    screens().openDialog<CardPopup2>().Setting(cardId, "カード確認", {"閉じる"});
 }
 
 void CardPopup2::Setting(int cardId, const std::string& title, const DialogButton& button) {

@@ -1,6 +1,6 @@
 // The detail page of goods: picture, description, training effects and price.
 //
-//     game().openPage<GoodsInfoMaster>(GoodsInfo::kPageName).Setting(goodsId, false);
+//     screens().openPage<GoodsInfoMaster>(GoodsInfo::kPageName).Setting(goodsId, false);
 #pragma once
 
 #include <optional>

@@ -2,6 +2,7 @@
 
 #include "Game/Actors/Chara.h"
 #include "Game/GameManager.h"
+#include "Game/ScreenStack.h"
 #include "Game/TutorialFocus.h"
 #include "Game/TutorialTour.h"
 #include "System/AudioManager.h"
@@ -72,7 +73,7 @@ const char* Gacha::getGachaType() const {
 }
 
 anim::Player& Gacha::reCreateAnime() {
-    if (Node* earlier = find("gacha/player")) game().removeNode(*earlier);
+    if (Node* earlier = find("gacha/player")) screens().removeNode(*earlier);
     const std::string dataKey = sret("gacha_anim_%s", getGachaType());
     return at("gacha").add(createPlayer(sret("%s/%s.ssbp", dataKey, dataKey), dataKey), "player");
 }

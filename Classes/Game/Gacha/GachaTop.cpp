@@ -7,6 +7,7 @@
 #include "Game/GameManager.h"
 #include "Game/Records/Comparators.h"
 #include "Game/Request.h"
+#include "Game/ScreenStack.h"
 #include "Game/TutorialFocus.h"
 #include "Game/TutorialTour.h"
 #include "System/AdUtils.h"
@@ -175,7 +176,7 @@ void GachaTop::drawn(const Json& answer, const std::vector<bool>& newFlags) {
     if (objectIds.empty()) return;
     if (game().getTutorial() == kTutorialGacha) game().addTutorial();
 
-    auto& presentation = game().openFading<Gacha>("gacha");
+    auto& presentation = screens().openFading<Gacha>("gacha");
     presentation.Setting(objectIds, newFlags);
     presentation.start();
     Setting();

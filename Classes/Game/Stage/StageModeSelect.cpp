@@ -4,6 +4,7 @@
 
 #include "Game/GameManager.h"
 #include "Game/Records/Comparators.h"
+#include "Game/ScreenStack.h"
 #include "Game/Stage/EventSelect.h"
 #include "Game/Stage/StageCalendar.h"
 #include "Game/TutorialTour.h"
@@ -67,8 +68,8 @@ void StageModeSelect::stageTypeStart(int type) {
     if (row.empty()) return;
     const std::string& name = convertString(row, "name");
     switch (static_cast<TypePage>(convertInteger(row, "mode"))) {
-        case TypePage::Stages: game().openPage<StageSelect>(name).Setting(type); break;
-        case TypePage::Versus: game().openPage<PvP>(name).Setting(); break;
-        case TypePage::Events: game().openPage<EventSelect>(name).Setting(type); break;
+        case TypePage::Stages: screens().openPage<StageSelect>(name).Setting(type); break;
+        case TypePage::Versus: screens().openPage<PvP>(name).Setting(); break;
+        case TypePage::Events: screens().openPage<EventSelect>(name).Setting(type); break;
     }
 }

@@ -6,6 +6,7 @@
 #include "Game/Battle/Teams.h"
 #include "Game/GameManager.h"
 #include "Game/Request.h"
+#include "Game/ScreenStack.h"
 #include "Game/Stage/EnemyRow.h"
 #include "Game/Stage/EnergyRecovery.h"
 #include "Game/Stage/StageSpotPopup.h"
@@ -30,7 +31,7 @@ std::string sortieRefusal(const UserDeckData::Deck& deck, const Row& team) {
 }
 
 void showRefusal(const std::string& message) {
-    auto& dialog = game().openDialog<Popup>();
+    auto& dialog = screens().openDialog<Popup>();
     dialog.Setting(Popup::NUM::One, "出撃確認", message, "戻る", "", {}, {});
     onRelease(dialog.at<Button>("popup/num_0/button_0"), Se::Button, [&dialog] { dialog.close(); });
 }
@@ -99,7 +100,7 @@ void StageStatus::StageSpotPopupStart(int enemy) {
     m_data.e_c = convertIntegerList(team, "e_c");
     m_data.cleared = m_progress.isClear(m_data.stage, m_data.spot, enemy);
 
-    auto& popup = game().openDialog<StageSpotPopup>();
+    auto& popup = screens().openDialog<StageSpotPopup>();
     popup.Setting(m_data, sret("%sと対戦", convertString(team, "name")),
                   {.text = "対戦する",
                    .action = guarded([this, &popup] { stageStart(popup); }),
