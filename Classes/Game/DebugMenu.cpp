@@ -3,7 +3,9 @@
 
 #include "Game/GameManager.h"
 #include "Game/MainScene.h"
+#include "Game/Records/PlayerRecords.h"
 #include "Game/Request.h"
+#include "Game/TutorialState.h"
 #include "System/AlertViewManager.h"
 #include "System/DBManager.h"
 #include "System/Format.h"
@@ -30,7 +32,7 @@ void switchEntry(const std::string& label, Callback whenOn) {
 void sendAndAlert(const std::string& script, const RequestJson& json, bool checkAssets, const std::string& title,
                   const std::string& message) {
     const auto onSuccess = [title, message](const std::string& answer) {
-        game().dataSync(answer);
+        playerRecords().dataSync(answer);
         AlertViewManager::getInstance()->showAlertView(title, message, {}, AlertViewManager::ButtonCount::One, "はい");
     };
     DBManager::getInstance()->pushScriptApi(script, json.text(), 1, checkAssets, onSuccess, {});
@@ -84,7 +86,7 @@ void debugEventClear(int eventId) {
         for (int id = 0; id < masterCount("traning_event"); ++id) debugEventClear(id);
         return;
     }
-    for (UserCharaData chara : game().getCharaMap() | std::views::values) {
+    for (UserCharaData chara : playerRecords().getCharaMap() | std::views::values) {
         chara.setEventFailed(eventId);
         chara.setEventHistory(eventId, false);
         chara.setEventClearHistory(eventId, false);
@@ -92,7 +94,7 @@ void debugEventClear(int eventId) {
 }
 
 void debugCharaParam() {
-    for (UserCharaData chara : game().getCharaMap() | std::views::values) {
+    for (UserCharaData chara : playerRecords().getCharaMap() | std::views::values) {
         for (int index = 0; index < UserCharaData::kParamCount; ++index) chara.setParam(index, kFullParameter);
     }
 }
@@ -104,7 +106,7 @@ void hideMenu(Node& scene) {
 
 void loginAtStep(Node& scene, int step) {
     hideMenu(scene);
-    game().setTutorial(step);
+    tutorialState().setTutorial(step);
     game().login();
 }
 

@@ -1,6 +1,7 @@
 #include "Game/HeaderBar.h"
 
 #include "Game/GameManager.h"
+#include "Game/Records/PlayerRecords.h"
 #include "System/Screen.h"
 
 namespace {
@@ -17,7 +18,7 @@ void showTitle(Node& header, const std::string& title) {
 void headerUpdate(Node& header, const Node& pages, const std::string& title) {
     if (!header.isVisible()) return;
 
-    const UserData& user = game().getUserData();
+    const UserData& user = playerRecords().getUserData();
     header.at<Text>("coin").setString(to_string_int(user.userCoin));
     header.at<Text>("ticket").setString(to_string_int(user.getPoint()));
     header.at<Text>("level").setString(to_string_int(user.userLevel));

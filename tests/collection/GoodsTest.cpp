@@ -2,6 +2,7 @@
 #include "Game/Collection/GoodsInfo.h"
 #include "Game/Collection/TraningGoodsList.h"
 #include "Game/GameManager.h"
+#include "Game/Records/PlayerRecords.h"
 #include "Game/ScreenStack.h"
 #include "tests/support/GameData.h"
 #include "tests/support/GameTest.h"
@@ -32,7 +33,7 @@ protected:
     void SetUp() override { play("game.log_in_with { goods = { 1, 40 } }"); }
 
     static std::string itemOf(int masterId) {
-        for (const auto& [objectId, item] : game().getGoodsMap()) {
+        for (const auto& [objectId, item] : playerRecords().getGoodsMap()) {
             if (item.masterId == masterId) return objectId;
         }
         return {};
@@ -55,14 +56,14 @@ TEST_F(GoodsScreensTest, TheTrainingListReportsEveryHeldItemUnlessItIsGoneByThen
     )");
     EXPECT_EQ(reported, std::vector{itemOf(40)});
 
-    game().getGoodsMap().erase(itemOf(1));
+    playerRecords().getGoodsMap().erase(itemOf(1));
     play("wait(1) release() require('expect').equal(require('goods').shown(), { 40 })");
     EXPECT_EQ(reported.size(), 1u);
 }
 
 TEST_F(GoodsScreensTest, ADetailPageOutlastsItsItem) {
     screens().openPage<GoodsInfoMain>(GoodsInfo::kPageName).Setting(itemOf(40));
-    game().getGoodsMap().clear();
+    playerRecords().getGoodsMap().clear();
     play("wait(0.2) require('expect').text('status/sell', '100')");
 }
 
@@ -76,7 +77,7 @@ TEST_F(GoodsScreensTest, ASaleAnsweredAfterItsListClosedIsStillMerged) {
     )");
     game().changeMode(Mode::Menu);
     play("game.wait_for_server()");
-    EXPECT_EQ(game().getUserData().userCoin, 100);
+    EXPECT_EQ(playerRecords().getUserData().userCoin, 100);
     EXPECT_EQ(itemOf(40), "");
     EXPECT_TRUE(screens().isNoPopup());
 }

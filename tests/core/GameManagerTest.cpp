@@ -1,5 +1,8 @@
 #include "Game/GameManager.h"
+#include "Game/LoginSession.h"
+#include "Game/Records/PlayerRecords.h"
 #include "Game/ScreenStack.h"
+#include "Game/TutorialState.h"
 
 #include <gmock/gmock.h>
 
@@ -21,7 +24,7 @@ protected:
         game().changeMode(Mode::Empty);
     }
 
-    static void sync(const std::string& answer) { EXPECT_TRUE(game().dataSync(answer)); }
+    static void sync(const std::string& answer) { EXPECT_TRUE(playerRecords().dataSync(answer)); }
 };
 
 TEST_F(GameManagerTest, TheFooterSwitchesTheModeAndMovesItsHighlight) {
@@ -107,49 +110,49 @@ TEST_F(GameManagerTest, ABattleHidesPagesAndPopupsUntilItIsRemoved) {
 }
 
 TEST_F(GameManagerTest, AnAnswerChangesOnlyWhatItHoldsInTheRightType) {
-    const UserData before = game().getUserData();
+    const UserData before = playerRecords().getUserData();
     for (const char* answer : {"not json", "[1]", R"({"userdata":null,"userchara":null})", R"({"userchara":"x"})",
                                R"({"userdata":{"userCoin":500,"userLevel":"9","userName":7,"other":1}})"}) {
         sync(answer);
     }
-    EXPECT_EQ(game().getUserData().userCoin, 500);
-    EXPECT_EQ(game().getUserData().userLevel, before.userLevel);
+    EXPECT_EQ(playerRecords().getUserData().userCoin, 500);
+    EXPECT_EQ(playerRecords().getUserData().userLevel, before.userLevel);
     EXPECT_EQ(localStore().getStringForKey("save_user_id"), before.loginId);
-    EXPECT_THAT(game().getCharaMap(), SizeIs(5));
+    EXPECT_THAT(playerRecords().getCharaMap(), SizeIs(5));
 }
 
 TEST_F(GameManagerTest, ANumberOutsideWhatTheServerCanSendIsNotTaken) {
-    const UserData before = game().getUserData();
+    const UserData before = playerRecords().getUserData();
     sync(R"({"userdata":{"userEnergy":-2147483648,"userLevel":0,"userCoin":-1,"userFreePoint":1000000000,
              "userRankLoseCount":-3,"userEnergyTime":-5,"userExp":2147483647}})");
     game().energy_update();
-    const UserData& after = game().getUserData();
+    const UserData& after = playerRecords().getUserData();
     EXPECT_EQ(std::vector({after.userEnergy, after.userLevel, after.userCoin, after.userFreePoint,
                            after.userRankLoseCount, after.userEnergyTime, after.userExp}),
               std::vector({before.userEnergy, before.userLevel, before.userCoin, before.userFreePoint,
                            before.userRankLoseCount, before.userEnergyTime, before.userExp}));
 
     sync(R"({"userchara":[{"objectId":"a","mid":-1,"lv":256}],"usergoods":[{"objectId":"b","mid":-7}]})");
-    EXPECT_EQ(game().getCharaData("a").level, UserCharaData{}.level);
-    EXPECT_EQ(game().getCharaData("a").masterId, UserCharaData{}.masterId);
-    EXPECT_EQ(game().getGoods("b").masterId, UserGoodsData{}.masterId);
+    EXPECT_EQ(playerRecords().getCharaData("a").level, UserCharaData{}.level);
+    EXPECT_EQ(playerRecords().getCharaData("a").masterId, UserCharaData{}.masterId);
+    EXPECT_EQ(playerRecords().getGoods("b").masterId, UserGoodsData{}.masterId);
 }
 
 TEST_F(GameManagerTest, CharactersAreReplacedAndLeaveTheDecksWhenNoLongerOwned) {
-    game().addDeck(0, "kept");
+    playerRecords().addDeck(0, "kept");
     ASSERT_TRUE(playerRecords().isNewChara(21));
     sync(R"({"userchara":[{"objectId":"kept","mid":21,"lv":4,"card":"12,,7","tr_lv":"3,4"},5]})");
 
-    ASSERT_THAT(game().getCharaMap(), SizeIs(1));
-    const UserCharaData chara = game().getCharaData("kept");
+    ASSERT_THAT(playerRecords().getCharaMap(), SizeIs(1));
+    const UserCharaData chara = playerRecords().getCharaData("kept");
     EXPECT_THAT(chara.cardIds, ElementsAre(12, 7));
     EXPECT_THAT(chara.traningLevels, ElementsAre(3, 4, 0, 0, 0, 0));
     EXPECT_FALSE(playerRecords().isNewChara(21));
-    EXPECT_THAT(game().getDeck().decks[0], ElementsAre("", "kept", "", "", ""));
+    EXPECT_THAT(playerRecords().getDeck().decks[0], ElementsAre("", "kept", "", "", ""));
     EXPECT_EQ(session.store("deck_0_0"), "");
 
     sync(R"({"userchara":[{"objectId":"kept","tr_lv":"1,2,3,4,5,6,7,8"}]})");
-    EXPECT_THAT(game().getCharaData("kept").traningLevels, ElementsAre(1, 2, 3, 4, 5, 6));
+    EXPECT_THAT(playerRecords().getCharaData("kept").traningLevels, ElementsAre(1, 2, 3, 4, 5, 6));
 }
 
 TEST_F(GameManagerTest, EachFriendGoesToExactlyOneList) {
@@ -158,17 +161,17 @@ TEST_F(GameManagerTest, EachFriendGoesToExactlyOneList) {
         {"user_friend_obj_id":"c","receive":1,"name":"マコ"}, {"user_friend_obj_id":"d"}]})";
     sync(answer);
     sync(answer);
-    EXPECT_THAT(game().getFriendBlockList(), ElementsAre(UserFriendData{"a"}));
-    EXPECT_THAT(game().getFriendList(), ElementsAre(UserFriendData{"b", "", "", 3}));
-    EXPECT_THAT(game().getFriendAgreeList(), ElementsAre(UserFriendData{"c", "マコ"}));
-    EXPECT_THAT(game().getFriendAgreeWaitList(), ElementsAre(UserFriendData{"d"}));
+    EXPECT_THAT(playerRecords().getFriendBlockList(), ElementsAre(UserFriendData{"a"}));
+    EXPECT_THAT(playerRecords().getFriendList(), ElementsAre(UserFriendData{"b", "", "", 3}));
+    EXPECT_THAT(playerRecords().getFriendAgreeList(), ElementsAre(UserFriendData{"c", "マコ"}));
+    EXPECT_THAT(playerRecords().getFriendAgreeWaitList(), ElementsAre(UserFriendData{"d"}));
 }
 
 TEST_F(GameManagerTest, EnergyComesBackAPointEveryThreeMinutesUpToTheMaximum) {
     struct Case {
         int energy, secondsAgo, expected, nextDueIn;
     };
-    UserData& user = game().getUserData();
+    UserData& user = playerRecords().getUserData();
     // The 40 s already waited of the third period count towards it; reaching the maximum starts afresh.
     for (const auto [energy, secondsAgo, expected, nextDueIn] : {Case{10, 179, 10, 1},
                                                                  {10, 400, 12, 140},
@@ -194,9 +197,9 @@ TEST_F(GameManagerTest, AnAbsenceCountsForAtMostTwelveHours) {
 
 TEST_F(GameManagerTest, TheTrainingTutorialIsDueOnlyWhileTheHeroIsUntouched) {
     localStore().setBoolForKey("traning_tutorial", false);
-    EXPECT_TRUE(game().isTutorialTraning());
+    EXPECT_TRUE(tutorialState().isTutorialTraning());
     sync(R"({"userchara":[{"objectId":"a","mid":7,"lv":1},{"objectId":"b","mid":0,"lv":2}]})");
-    EXPECT_FALSE(game().isTutorialTraning());
+    EXPECT_FALSE(tutorialState().isTutorialTraning());
     EXPECT_TRUE(localStore().getBoolForKey("traning_tutorial"));
 }
 
@@ -217,11 +220,11 @@ TEST_F(LoginTest, TheTutorialResumesAtItsStoredStepAndStopsAtItsEnd) {
     EXPECT_EQ(game().getMode(), Mode::Traning);
     EXPECT_TRUE(tutorialState().tutorialOverlay().isVisible());
 
-    game().addSubTutorial();
-    for (int step = 0; step < 3; ++step) game().addTutorial();
+    tutorialState().addSubTutorial();
+    for (int step = 0; step < 3; ++step) tutorialState().addTutorial();
     game().tutorialMain();
     EXPECT_EQ(session.store("tutorial"), "9");
-    EXPECT_EQ(game().getSubTutorial(), 0);
+    EXPECT_EQ(tutorialState().getSubTutorial(), 0);
     EXPECT_FALSE(tutorialState().tutorialOverlay().isVisible());
 }
 
@@ -240,7 +243,7 @@ TEST_F(LoginTest, ANewSeasonIsFoundInFreshlyLoadedMasterDataAndReportedOnce) {
         assert(store("pvp_rank") == 1 and season_changed_at_login() == 0)
         set_clock(now() + 30 * 86400)
         assert(season_changed_at_login() == 1 and season_changed_at_login() == 0))lua");
-    EXPECT_EQ(game().getPvpNowRank(), 2);
+    EXPECT_EQ(loginSession().getPvpNowRank(), 2);
 }
 
 TEST_F(LoginTest, PresentsWaitWhileTheyAreNewUnexpiredAndMeantForThisPlayer) {
@@ -251,8 +254,8 @@ TEST_F(LoginTest, PresentsWaitWhileTheyAreNewUnexpiredAndMeantForThisPlayer) {
           INSERT INTO present_box VALUES (0, '2037/01/01 0:00:00', -1), (1, '2037/01/01 0:00:00', -1),
             (2, '2020/01/01 0:00:00', -1), (3, '2037/01/01 0:00:00', 0), (4, '2037/01/01 0:00:00', 1)]])
         game.log_in())lua");
-    game().getUserData().objectId = "me";
-    game().getUserData().userPresentId = 0;
+    playerRecords().getUserData().objectId = "me";
+    playerRecords().getUserData().userPresentId = 0;
     EXPECT_THAT(game().getWaitingPresents(), ElementsAre(1, 3));
 }
 

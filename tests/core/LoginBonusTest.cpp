@@ -1,6 +1,7 @@
 #include "Game/LoginBonus.h"
 
 #include "Game/GameManager.h"
+#include "Game/Records/PlayerRecords.h"
 #include "Game/ScreenStack.h"
 #include "System/UserDefaultCache.h"
 #include "tests/support/GameTest.h"
@@ -36,12 +37,12 @@ TEST_F(LoginBonusTest, BothBonusesAreGrantedOnceADay) {
     offerAfter(1, 2);
     EXPECT_EQ(session.text("popup/title/text"), "累計ログインボーナス");
     claim();
-    EXPECT_EQ(game().getCharaMap().size(), 6u);
+    EXPECT_EQ(playerRecords().getCharaMap().size(), 6u);
 
     play("game.choose('報酬確認') wait_for{contains = '7日目：'} tap_when_ready('close_button')");
     EXPECT_EQ(session.text("popup/name"), "コインx1000のログイン報酬");
     claim();
-    EXPECT_EQ(game().getUserData().userCoin, 1000);
+    EXPECT_EQ(playerRecords().getUserData().userCoin, 1000);
     EXPECT_EQ(session.store("day_login_bonus_count"), "2");
     EXPECT_EQ(session.store("mix_login_bonus_count"), "3");
 

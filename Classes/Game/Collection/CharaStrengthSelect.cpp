@@ -1,6 +1,7 @@
 #include "Game/Collection/CharaStrengthSelect.h"
 
 #include "Game/GameManager.h"
+#include "Game/TutorialState.h"
 
 namespace {
 
@@ -8,10 +9,10 @@ constexpr int kHeroHighlight = 37;
 constexpr int kChooseHeroStory = 33;
 
 void startTutorialIfDue() {
-    if (!game().isTutorialTraning()) return;
-    game().startTutorialTraning();
-    if (game().getSubTutorial() != 0) return;
-    game().setFocus(kHeroHighlight);
+    if (!tutorialState().isTutorialTraning()) return;
+    tutorialState().startTutorialTraning();
+    if (tutorialState().getSubTutorial() != 0) return;
+    tutorialState().setFocus(kHeroHighlight);
     game().storyTutorialStart(kChooseHeroStory);
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "Game/GameManager.h"
+#include "Game/Records/PlayerRecords.h"
+#include "Game/TutorialState.h"
 
 namespace deck_tutorial {
 namespace {
@@ -24,51 +26,51 @@ enum Highlight {
 enum Story { kHubStory = 27, kChooseStory, kFillStory, kFullStory, kDeckTypesStory, kClosingStory };
 
 bool isAt(Step step) {
-    return isRunning() && game().getSubTutorial() == step;
+    return isRunning() && tutorialState().getSubTutorial() == step;
 }
 
 void advanceTo(Step step) {
-    while (game().getSubTutorial() < step) game().addSubTutorial();
+    while (tutorialState().getSubTutorial() < step) tutorialState().addSubTutorial();
 }
 
 void moveFocus(Highlight from, Highlight to) {
-    game().nonFocus(from);
-    game().setFocus(to);
+    tutorialState().nonFocus(from);
+    tutorialState().setFocus(to);
 }
 
 int firstDeckSize() {
-    const UserDeckData::Deck& deck = game().getDeck().decks[0];
+    const UserDeckData::Deck& deck = playerRecords().getDeck().decks[0];
     return UserDeckData::kSlotCount - static_cast<int>(std::ranges::count(deck, ""));
 }
 
 /// A player who comes back to this step skips what is already done.
 void begin(bool nobodyCanJoin) {
-    game().nonFocus(kHubLine);
+    tutorialState().nonFocus(kHubLine);
     if (nobodyCanJoin) return advanceTo(kFillDeck);
     if (firstDeckSize() > 1) return advanceTo(kAddFirst);
-    game().setFocus(kFirstCell);
+    tutorialState().setFocus(kFirstCell);
     advanceTo(kChooseFirst);
     game().storyTutorialStart(kChooseStory);
 }
 
 void finish(int /*choice*/) {
-    game().nonFocus(kWholeDeck);
-    game().addTutorial();
-    game().addTutorial();
+    tutorialState().nonFocus(kWholeDeck);
+    tutorialState().addTutorial();
+    tutorialState().addTutorial();
     game().tutorialMain();
 }
 
 }  // namespace
 
 bool isRunning() {
-    return game().getTutorial() == kTutorialDeck;
+    return tutorialState().getTutorial() == kTutorialDeck;
 }
 
 void hubOpened() {
     if (!isRunning()) return;
     // The lesson is about the first deck, and an earlier run of the game may have ended on the second.
-    game().setCurrentDeck(0);
-    game().setFocus(kHubLine);
+    playerRecords().setCurrentDeck(0);
+    tutorialState().setFocus(kHubLine);
     game().storyTutorialStart(kHubStory);
 }
 
@@ -76,7 +78,7 @@ void decksShown(bool nobodyCanJoin) {
     if (isAt(kOpenEditor)) begin(nobodyCanJoin);
     if (isAt(kAddFirst)) {
         advanceTo(kFillDeck);
-        game().setFocus(kGrid);
+        tutorialState().setFocus(kGrid);
         game().storyTutorialStart(kFillStory);
     } else if (isAt(kFillDeck) && firstDeckSize() == UserDeckData::kSlotCount) {
         advanceTo(kTurnRight);
@@ -98,8 +100,8 @@ void detailClosed() {
 void equipPopupOpened(Node& highlights) {
     if (!isAt(kChooseFirst)) return;
     advanceTo(kAddFirst);
-    game().nonFocus(kFirstCell);
-    game().setFocus(highlights, kAddButton);
+    tutorialState().nonFocus(kFirstCell);
+    tutorialState().setFocus(highlights, kAddButton);
 }
 
 void memberAdded() {

@@ -2,8 +2,10 @@
 
 #include "Game/Actors/Chara.h"
 #include "Game/GameManager.h"
+#include "Game/Records/PlayerRecords.h"
 #include "Game/ScreenStack.h"
 #include "Game/TutorialFocus.h"
+#include "Game/TutorialState.h"
 #include "Game/TutorialTour.h"
 #include "System/AudioManager.h"
 #include "System/Log.h"
@@ -32,7 +34,7 @@ void logStep(int line = __builtin_LINE()) {
 }  // namespace
 
 void Gacha::Setting(const std::vector<std::string>& objectIds, const std::vector<bool>& newFlags) {
-    for (const std::string& objectId : objectIds) m_received.push_back(game().getCharaData(objectId));
+    for (const std::string& objectId : objectIds) m_received.push_back(playerRecords().getCharaData(objectId));
     m_items = m_received;
     m_newMarks = newFlags;
     m_newMarks.resize(m_items.size());
@@ -46,10 +48,10 @@ void Gacha::Setting(const std::vector<std::string>& objectIds, const std::vector
     change();
     setReturnEvent([this] {
         leave();
-        if (game().getTutorial() != kTutorialDeck) return;
-        game().nonFocus(focus::kDrawButton);
+        if (tutorialState().getTutorial() != kTutorialDeck) return;
+        tutorialState().nonFocus(focus::kDrawButton);
         tutorialTour({{25, focus::kWholeScreen}, {26, focus::kWholeScreen}}, [] {
-            game().nonFocus(focus::kWholeScreen);
+            tutorialState().nonFocus(focus::kWholeScreen);
             game().tutorialMain();
         });
     });

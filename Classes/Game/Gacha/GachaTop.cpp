@@ -6,9 +6,11 @@
 #include "Game/Gacha/GachaOdds.h"
 #include "Game/GameManager.h"
 #include "Game/Records/Comparators.h"
+#include "Game/Records/PlayerRecords.h"
 #include "Game/Request.h"
 #include "Game/ScreenStack.h"
 #include "Game/TutorialFocus.h"
+#include "Game/TutorialState.h"
 #include "Game/TutorialTour.h"
 #include "System/AdUtils.h"
 #include "System/Effects.h"
@@ -53,11 +55,11 @@ RequestJson drawRequest(const Row& type, const Row& offer, const std::vector<int
 
 /// The server may have made a draw that the player gave up on, and the tutorial has stones for one only.
 void checkTutorialDraw() {
-    if (game().getTutorial() != kTutorialGacha) return;
+    if (tutorialState().getTutorial() != kTutorialGacha) return;
     sendScript("login.js", RequestJson().add("pvpchange", 0), [](const Json&) {
         if (GachaTop::canPayTutorialDraw()) return;
-        game().nonFocus(focus::kDrawButton);
-        game().addTutorial();
+        tutorialState().nonFocus(focus::kDrawButton);
+        tutorialState().addTutorial();
         game().tutorialMain();
     });
 }
@@ -69,15 +71,15 @@ GachaTop::GachaTop() {
 }
 
 bool GachaTop::canPayTutorialDraw() {
-    return game().getUserData().getPoint() >= convertInteger(masterRow("gacha", kTutorialOffer), "price");
+    return playerRecords().getUserData().getPoint() >= convertInteger(masterRow("gacha", kTutorialOffer), "price");
 }
 
 void GachaTop::Setting() {
     loadMenu("GachaTop.csb");
-    if (game().getTutorial() == kTutorialGacha) {
+    if (tutorialState().getTutorial() == kTutorialGacha) {
         tutorialTour({{23, focus::kFooterDraw}, {24, focus::kFooterDraw}}, [] {
-            game().nonFocus(focus::kFooterDraw);
-            game().setFocus(focus::kDrawButton);
+            tutorialState().nonFocus(focus::kFooterDraw);
+            tutorialState().setFocus(focus::kDrawButton);
         });
         gachaCreate(0, {.multi = kTutorialOffer});
     } else {
@@ -141,7 +143,7 @@ void GachaTop::askToDraw(int typeId, int gachaId) {
     if (price == 0) {
         playSe(Se::Decide);
         useGacha(typeId, gachaId);
-    } else if (game().getUserData().getPoint() < price) {
+    } else if (playerRecords().getUserData().getPoint() < price) {
         showNotice(name, sret("萌石が%d個必要です。\n萌石が足りません。", price), {"キャンセル"});
     } else {
         showDialog(
@@ -174,7 +176,7 @@ void GachaTop::useGacha(int typeId, int gachaId) {
 void GachaTop::drawn(const Json& answer, const std::vector<bool>& newFlags) {
     const std::vector<std::string> objectIds = getCharaList(answer);
     if (objectIds.empty()) return;
-    if (game().getTutorial() == kTutorialGacha) game().addTutorial();
+    if (tutorialState().getTutorial() == kTutorialGacha) tutorialState().addTutorial();
 
     auto& presentation = screens().openFading<Gacha>("gacha");
     presentation.Setting(objectIds, newFlags);
@@ -187,7 +189,7 @@ std::vector<std::string> GachaTop::getCharaList(const Json& answer) {
     std::vector<std::string> objectIds;
     for (const Json& chara : answer["user_get_chara"].elements()) {
         const std::string objectId = chara["objectId"].asString();
-        if (game().getCharaMap().contains(objectId)) objectIds.push_back(objectId);
+        if (playerRecords().getCharaMap().contains(objectId)) objectIds.push_back(objectId);
     }
     return objectIds;
 }

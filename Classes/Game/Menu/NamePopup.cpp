@@ -2,6 +2,7 @@
 
 #include "Game/GameManager.h"
 #include "Game/Request.h"
+#include "Game/TutorialState.h"
 #include "System/Log.h"
 #include "System/Popup.h"
 
@@ -17,7 +18,7 @@ void NamePopup::send() {
         return;
     }
     sendScript(*this, "user_name_update.js", RequestJson().add("name", enteredText()), [this](const Json&) {
-        if (game().getTutorial() == kTutorialName) game().addTutorial();
+        if (tutorialState().getTutorial() == kTutorialName) tutorialState().addTutorial();
         const Callback goOn = guarded([this] {
             close();
             game().tutorialMain();

@@ -7,6 +7,7 @@
 #include "Game/ScreenStack.h"
 #include "Game/Stage/EventSelect.h"
 #include "Game/Stage/StageCalendar.h"
+#include "Game/TutorialState.h"
 #include "Game/TutorialTour.h"
 #include "Game/Versus/PvP.h"
 #include "System/MasterData.h"
@@ -21,14 +22,14 @@ constexpr int kStagesFocus = 46;
 constexpr int kVersusFocus = 47;
 
 void finishTutorial() {
-    game().nonFocus(kVersusFocus);
+    tutorialState().nonFocus(kVersusFocus);
     tutorialState().tutorialOverlay().setVisible(false);
-    game().addTutorial();
+    tutorialState().addTutorial();
     game().tutorialMain();
 }
 
 bool isTutorialHere() {
-    return game().getTutorial() == kTutorialStage;
+    return tutorialState().getTutorial() == kTutorialStage;
 }
 
 }  // namespace

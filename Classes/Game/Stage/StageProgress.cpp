@@ -4,6 +4,7 @@
 #include <set>
 
 #include "Game/GameManager.h"
+#include "Game/Records/PlayerRecords.h"
 #include "System/MasterData.h"
 
 namespace {
@@ -21,7 +22,7 @@ bool isSameRecord(const UserStageData& kept, const PlayerRecords::StageMap::valu
 }  // namespace
 
 bool StageProgress::refresh() {
-    const PlayerRecords::StageMap& held = game().getStageMap();
+    const PlayerRecords::StageMap& held = playerRecords().getStageMap();
     if (std::ranges::equal(m_records, held, isSameRecord)) return false;
     m_records.clear();
     for (const auto& [objectId, record] : held) m_records.push_back(record);

@@ -5,6 +5,7 @@
 #include "Game/Battle/Spot.h"
 #include "Game/Battle/Teams.h"
 #include "Game/GameManager.h"
+#include "Game/Records/PlayerRecords.h"
 #include "Game/Request.h"
 #include "Game/ScreenStack.h"
 #include "Game/Stage/EnemyRow.h"
@@ -82,11 +83,11 @@ void StageStatus::change() {
 
 void StageStatus::sortieCheck(int enemy) {
     const Row& team = masterRow("spot_enemy", enemy);
-    const std::string refusal = sortieRefusal(game().getDeck().decks[m_decks.deck()], team);
+    const std::string refusal = sortieRefusal(playerRecords().getDeck().decks[m_decks.deck()], team);
     const int cost = convertInteger(team, "cost");
     if (!refusal.empty()) {
         showRefusal(refusal);
-    } else if (game().getUserData().userEnergy < cost) {
+    } else if (playerRecords().getUserData().userEnergy < cost) {
         offerEnergyRecovery(cost);
     } else {
         afterStory(team, [this, enemy] { StageSpotPopupStart(enemy); });
