@@ -89,9 +89,6 @@ void receivePresents(const Call& call, int lastId) {
 }
 
 constexpr std::int64_t kDay = 86'400;
-/// A day and the day before it lie less than two days apart, and an hour more when the clocks go back between.
-constexpr std::int64_t kLongestTwoDays = 2 * kDay + 3'600;
-constexpr int kLastDailyRow = 6;
 
 // The device keeps the bonus calendar in its own time zone, which no request tells. In any zone one day and the next
 // hold at most two claims in 24 hours, late on the one and early on the other, so no more are taken.
@@ -99,53 +96,50 @@ bool mayClaimToday(const std::vector<BonusClaim>& claims, std::int64_t now) {
     return claims.size() < 2 || now - claims[1].time >= kDay;
 }
 
-/// The first claim that the server sees may come in the middle of a device's run of days, so it may be of any row.
-std::optional<int> firstClaim(const Master::Table& rows, const Reward& asked, const char* rowColumn) {
-    for (const auto& [id, bonus] : rows) {
-        if (Reward::ofRow(bonus) == asked) return rowColumn ? bonus.integer(rowColumn) : id;
-    }
-    return std::nullopt;
-}
-
-// The row of the day is the one after yesterday's, or the first again after the last row or a day missed. Which of
-// the two the device's calendar gives can't be told from here, so both are taken while the last claim may have been
-// yesterday.
-std::optional<int> dailyRow(const Call& call, const Reward& asked, std::int64_t now) {
-    const std::vector<BonusClaim> claims = call.account().bonusClaims(Bonus::Daily);
-    if (claims.empty()) return firstClaim(call.master.table("day_login_bonus"), asked, nullptr);
-    if (!mayClaimToday(claims, now)) return std::nullopt;
-    std::vector<int> rows{0};
-    if (claims[0].row != kLastDailyRow && now - claims[0].time < kLongestTwoDays) {
-        rows.insert(rows.begin(), claims[0].row + 1);
-    }
-    for (int row : rows) {
-        const Row* bonus = call.master.find("day_login_bonus", row);
-        if (bonus && Reward::ofRow(*bonus) == asked) return row;
-    }
-    return std::nullopt;
-}
-
-/// The cumulative bonus counts the days on which it was received; the day that it gives is the next one.
-std::optional<int> cumulativeDay(const Call& call, const Reward& asked, std::int64_t now) {
-    const std::vector<BonusClaim> claims = call.account().bonusClaims(Bonus::Cumulative);
-    if (claims.empty()) return firstClaim(call.master.table("mix_login_bonus"), asked, "day");
-    if (!mayClaimToday(claims, now)) return std::nullopt;
-    for (const auto& [id, bonus] : call.master.table("mix_login_bonus")) {
-        if (bonus.integer("day") == claims[0].row + 1) {
-            return Reward::ofRow(bonus) == asked ? std::optional(claims[0].row + 1) : std::nullopt;
-        }
-    }
-    return std::nullopt;
-}
-
 bool isVideoReward(const Call& call, const Reward& asked) {
     return std::ranges::any_of(call.master.table("movie_incentive"),
                                [&](const auto& row) { return Reward::ofRow(row.second) == asked; });
 }
 
+/// The earliest day after the last one received that gives what is asked. The days go on one at a time on the device,
+/// but one that gives what a video gives is taken for a video, and is not counted here.
+std::optional<int> cumulativeDay(const Call& call, const Reward& asked) {
+    const std::vector<BonusClaim> claims = call.account().bonusClaims(Bonus::Cumulative);
+    if (!mayClaimToday(claims, engine::now())) return std::nullopt;
+    const int last = claims.empty() ? 0 : claims[0].row;
+    std::optional<int> earliest;
+    for (const auto& [id, bonus] : call.master.table("mix_login_bonus")) {
+        const int day = bonus.integer("day");
+        if (day > last && (!earliest || day < *earliest) && Reward::ofRow(bonus) == asked) earliest = day;
+    }
+    return earliest;
+}
+
+/// Any row of the daily bonus: which one is the day's follows from the device's calendar and from claims that may
+/// have been taken for videos, neither of which the server can know.
+std::optional<int> dailyRow(const Call& call, const Reward& asked) {
+    if (!mayClaimToday(call.account().bonusClaims(Bonus::Daily), engine::now())) return std::nullopt;
+    for (const auto& [id, bonus] : call.master.table("day_login_bonus")) {
+        if (Reward::ofRow(bonus) == asked) return id;
+    }
+    return std::nullopt;
+}
+
+/// Records the claim of a login bonus that gives what is asked, if one may be claimed now.
+bool claimLoginBonus(const Call& call, const Reward& asked) {
+    if (const std::optional<int> day = cumulativeDay(call, asked)) {
+        call.account().addBonusClaim(Bonus::Cumulative, *day);
+    } else if (const std::optional<int> row = dailyRow(call, asked)) {
+        call.account().addBonusClaim(Bonus::Daily, *row);
+    } else {
+        return false;
+    }
+    return true;
+}
+
 // Login bonuses, presents and video rewards, which the game asks for alike. Whatever the request names, the server
-// gives only one of its own rows: the day's login bonus once a day, the next cumulative one, or a video's reward.
-// Only the debug menu, which names the paid stones too, gets what it asks for.
+// gives only one of its own rows: a video's reward, a cumulative bonus once, or a daily bonus, those two as often as
+// a device's calendar allows. Only the debug menu, which names the paid stones too, gets what it asks for.
 void addIncentive(const Call& call) {
     Account& account = call.account();
     if (call.params.has("present_id")) {
@@ -159,14 +153,7 @@ void addIncentive(const Call& call) {
         account.addPaidStones(call.params.integer("point"));
         return asked.grant(account);
     }
-    const std::int64_t now = engine::now();
-    if (const std::optional<int> row = dailyRow(call, asked, now)) {
-        account.addBonusClaim(Bonus::Daily, *row);
-    } else if (const std::optional<int> day = cumulativeDay(call, asked, now)) {
-        account.addBonusClaim(Bonus::Cumulative, *day);
-    } else if (!isVideoReward(call, asked)) {
-        refuse("この報酬は受け取れません。");
-    }
+    if (!isVideoReward(call, asked) && !claimLoginBonus(call, asked)) refuse("この報酬は受け取れません。");
     asked.grant(account);
 }
 

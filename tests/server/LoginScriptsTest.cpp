@@ -135,33 +135,33 @@ TEST_F(IncentiveRows, AVideoRewardIsOneOfItsRowsAsItStands) {
     }
 }
 
-// The device's calendar day is its own, so the server takes two claims in 24 hours at most, as late on one day and
-// early on the next; each is the row after the last or the first again. The first that the server sees may come in
-// the middle of a run of days.
-TEST_F(IncentiveRows, ALoginBonusIsTheRowOfTheDayAndComesOnceADay) {
-    EXPECT_TRUE(refuses(m_player, "insentive_add.js", coins(17)));
-    call(m_player, "insentive_add.js", coins(11));
-    engine::setClock(kStart + 600);
-    call(m_player, "insentive_add.js", coins(12));
-    EXPECT_TRUE(refuses(m_player, "insentive_add.js", coins(13)));
-    EXPECT_TRUE(refuses(m_player, "insentive_add.js", coins(10)));
-
-    engine::setClock(kStart + 86'400);
-    EXPECT_TRUE(refuses(m_player, "insentive_add.js", coins(14)));
-    call(m_player, "insentive_add.js", coins(13));
-    engine::setClock(kStart + 5 * 86'400);
-    EXPECT_TRUE(refuses(m_player, "insentive_add.js", coins(14)));
-    call(m_player, "insentive_add.js", coins(10));
-    EXPECT_EQ(coinsOf(m_player), 46);
-
-    // The cumulative bonus gives its days in turn, under the same rule.
+// The device's calendar day is its own, and a bonus that gives what a video gives is taken for a video, so the server
+// can't tell which daily row is the day's. It takes two claims of each calendar in 24 hours at most, as late on one
+// day and early on the next; the cumulative days go on and never come back.
+TEST_F(IncentiveRows, LoginBonusesAreRowsOfTheirCalendarsAndComeAtMostTwiceIn24Hours) {
+    setMasterTable("movie_incentive", {"id", "kind", "value", "num"}, {{"0", "2", "0", "10"}});
     const auto stones = [&](int amount) { return R"("free_point":")" + std::to_string(amount) + R"(","coin":"0")"; };
+    EXPECT_TRUE(refuses(m_player, "insentive_add.js", coins(17)));
+    call(m_player, "insentive_add.js", coins(13));
+    engine::setClock(kStart + 600);
+    call(m_player, "insentive_add.js", coins(14));
+    EXPECT_TRUE(refuses(m_player, "insentive_add.js", coins(15)));
+    for (int video = 0; video < 3; ++video) call(m_player, "insentive_add.js", coins(10));
+
+    // The cumulative days, under a rule of their own.
     call(m_player, "insentive_add.js", R"("free_point":"0","coin":"0","l0":1)");
     EXPECT_TRUE(refuses(m_player, "insentive_add.js", stones(5)));
     call(m_player, "insentive_add.js", stones(7));
-    engine::setClock(kStart + 6 * 86'400);
+    EXPECT_TRUE(refuses(m_player, "insentive_add.js", stones(7)));
+
+    engine::setClock(kStart + 86'400);
+    call(m_player, "insentive_add.js", coins(16));
+    engine::setClock(kStart + 86'400 + 300);
+    EXPECT_TRUE(refuses(m_player, "insentive_add.js", coins(16)));
     for (int amount : {5, 7}) EXPECT_TRUE(refuses(m_player, "insentive_add.js", stones(amount))) << amount;
+
     const Json held = records(m_player);
+    EXPECT_EQ(held["userdata"]["userCoin"].asInt(), 13 + 14 + 30 + 16);
     EXPECT_EQ(held["userdata"]["userFreePoint"].asInt(), 307);
     EXPECT_THAT(column(held["usergoods"], "mid"), ElementsAre(1));
 }
