@@ -67,8 +67,9 @@ bool isEventOpen(const Row& stage, const Calendar& calendar, std::int64_t now) {
 std::vector<int> teamsOf(Master& master, const Row& stage) {
     std::vector<int> teams;
     for (int spot : stage.integers("spot_id")) {
-        if (const Row* row = master.find("spot", spot))
+        if (const Row* row = master.find("spot", spot)) {
             std::ranges::copy(row->integers("spot_enemy_id"), back_inserter(teams));
+        }
     }
     return teams;
 }

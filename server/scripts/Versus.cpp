@@ -12,8 +12,8 @@ namespace {
 constexpr int kMostSearchHits = 50;
 
 constexpr int kTopRank = -1;
-/// A rank gives goods, coins or free stones, never a character.
-constexpr int kNoCharaReward = 0;
+/// The kind of reward that a rank never gives: it gives goods, coins or free stones.
+constexpr int kCharaReward = 0;
 
 // One report is one win. The device counts the losses, which it reports with each win; the wins, the rank-up and its
 // reward follow from the server's own record and the "pvp_rank" rows, whatever the request says of them. A report
@@ -28,7 +28,7 @@ void reportRankWin(const Call& call) {
 
     profile.rank = std::min(profile.rank + 1, call.master.table("pvp_rank").rbegin()->first);
     const Row& reached = call.master.row("pvp_rank", profile.rank);
-    if (reached.integer("bonus_kind") != kNoCharaReward) Reward::ofRow(reached, "bonus_").grant(account);
+    if (reached.integer("bonus_kind") != kCharaReward) Reward::ofRow(reached, "bonus_").grant(account);
     profile.rankWins = profile.rankLosses = 0;
 }
 
