@@ -47,8 +47,8 @@ local function deck()
     over(26, around(602, decks.EDITOR_Y, 64, 96)),
     over(27, around(38, decks.EDITOR_Y, 64, 96)),
     over(28, around(320, decks.EDITOR_Y - 23, decks.WIDTH, decks.HEIGHT + 46)),
-    -- Leaves the page free and only keeps the player off the footer.
-    over(29, { -20, ui.FOOTER, ui.WIDTH + 40, ui.HEIGHT }, {}),
+    -- Leaves the page free, walls and all, and only keeps the player off the footer.
+    over(29, { (ui.WIDTH - ui.WIDE) / 2 - 20, ui.FOOTER, ui.WIDE + 40, ui.HEIGHT }, {}),
   }
 end
 
@@ -62,6 +62,8 @@ local function training()
     panel(40, 320, 184, 612, 190),
     panel(32, 422, 46, 408, 72),
     panel(41, 320, 146, 236, 236),
+    -- The panel that names the step while it plays, framed whole; there is nothing to touch.
+    over(38, around(320, ui.FOOTER + 144, 560, 176), {}),
     panel(42, 112, 46, 196, 72),
     panel(43, 340, 76, 186, 128),
     panel(36, 320, 184, 612, 184),
