@@ -121,8 +121,9 @@ local function tutorial()
     hand_lesson(5, { 0, 1, 2 }, "カードを\nタップして、\n下にフリック！"),
     ui.highlight { 30, target = "center/center/button", z = 0 },
     ui.veil { 7 },
-    -- Over the sky right of the opponent: clear of the marks above and of the enlarged card's hints below.
-    ui.replay_button { at = { 580, 748 }, visible = false },
+    -- On the ground right of the opponent: clear of the bar below and of the enlarged card's hint above, which leaves
+    -- the sky too low for the button and its caption.
+    ui.replay_button { at = { 580, 500 }, visible = false },
   }
 end
 
