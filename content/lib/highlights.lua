@@ -88,7 +88,7 @@ local function training()
     under_menus(32, 422, 408, 423),
     panel(41, 320, 146, 236, 236, 1),
     -- The panel that names the step while it plays, framed whole; there is nothing to touch.
-    over(38, around(320, ui.FOOTER + 144, 560, 176), {}),
+    over(38, around(320, ui.FOOTER + 202, 560, 144), {}),
     under_menus(42, 112, 196, 205),
     -- From below, as the rest button stands right above it: off the end of the help's words.
     over(43, around(340, ui.FOOTER + 76, 186, 128), { { 426, ui.FOOTER + 12, -1, size = SMALL } }),
