@@ -49,6 +49,8 @@ public:
 
 private:
     PeerId adopt(_ENetPeer* peer);
+    /// Disconnected for a peer that has stayed silent too long, which the library would notice only later.
+    std::optional<Event> silentPeer();
 
     _ENetHost* m_host = nullptr;
     std::map<PeerId, _ENetPeer*> m_peers;
