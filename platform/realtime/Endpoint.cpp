@@ -19,6 +19,7 @@ constexpr enet_uint32 kSlowLineSilenceMilliseconds = 30'000;
 /// library's own check, made only when a packet falls due again, keeps to the same rule.
 constexpr enet_uint16 kSendsBeforeSilenceCounts = 4;
 constexpr enet_uint32 kTimeoutLimit = 1U << (kSendsBeforeSilenceCounts - 1);
+constexpr enet_uint32 kSilenceCheckMilliseconds = 100;
 
 std::optional<ENetAddress> resolve(const std::string& host, int port) {
     static const bool s_ready = enet_initialize() == 0;
@@ -99,7 +100,8 @@ void Endpoint::disconnect(PeerId peer) {
 std::optional<Endpoint::Event> Endpoint::poll(int milliseconds) {
     ENetEvent event;
     if (!m_host) return std::nullopt;
-    if (enet_host_service(m_host, &event, static_cast<enet_uint32>(milliseconds)) <= 0) return silentPeer();
+    if (std::optional<Event> silent = silentPeer()) return silent;
+    if (enet_host_service(m_host, &event, static_cast<enet_uint32>(milliseconds)) <= 0) return std::nullopt;
 
     const auto known = std::ranges::find_if(m_peers, [&](const auto& entry) { return entry.second == event.peer; });
     const PeerId id = known == m_peers.end() ? adopt(event.peer) : known->first;
@@ -114,7 +116,10 @@ std::optional<Endpoint::Event> Endpoint::poll(int milliseconds) {
 }
 
 std::optional<Endpoint::Event> Endpoint::silentPeer() {
+    // A busy relay polls without end, so this goes by the clock, not by polls that find nothing.
     const enet_uint32 now = enet_time_get();
+    if (now - m_lastSilenceCheck < kSilenceCheckMilliseconds) return std::nullopt;
+    m_lastSilenceCheck = now;
     const auto silent =
         std::ranges::find_if(m_peers, [now](const auto& entry) { return hasFallenSilent(*entry.second, now); });
     if (silent == m_peers.end()) return std::nullopt;

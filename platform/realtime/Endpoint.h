@@ -55,6 +55,8 @@ private:
     _ENetHost* m_host = nullptr;
     std::map<PeerId, _ENetPeer*> m_peers;
     PeerId m_lastId = 0;
+    /// In the library's milliseconds, which wrap around.
+    std::uint32_t m_lastSilenceCheck = 0;
 };
 
 }  // namespace realtime
