@@ -17,7 +17,8 @@ local function meet()
 end
 
 versus.log_in_both()
-rival.both("fixture", "bad_link", { drop_percent = 0, most_delay_ms = 0 })
+-- A lagged, lossy line, which the cuts below silence altogether.
+rival.both("fixture", "bad_link", { drop_percent = 5, most_delay_ms = 100 })
 rival.both("versus.open_lobby", "rank")
 
 -- This player's line falls silent: it loses, and the rival plays on against the computer, with nothing to tell.
