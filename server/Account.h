@@ -57,6 +57,21 @@ struct Friend {
     Friendship friendship;
 };
 
+/// A stage battle that "stage_start.js" has paid for and that no result has closed yet.
+struct Sortie {
+    int stage = 0;
+    int energy = 0;
+};
+
+/// The two calendars of login bonuses: a row for each day in a row, and one for each day counted up.
+enum class Bonus { Daily, Cumulative };
+
+struct BonusClaim {
+    /// The row of a daily bonus; the day of a cumulative one.
+    int row = 0;
+    std::int64_t time = 0;
+};
+
 /// The lists of an answer. One that a script changes is sent by itself.
 enum class Section { Charas, Goods, Stages, Friends };
 
@@ -117,6 +132,15 @@ public:
     std::vector<ClearedStage> clearedStages() const;
     /// False if it was cleared before.
     bool addClearedStage(int stage, int spot, int enemy);
+
+    /// A player has one sortie under way at most: a new one takes the place of one that was lost.
+    void startSortie(const Sortie& sortie);
+    /// Closes it; none when nothing has been started since the last result.
+    std::optional<Sortie> endSortie();
+
+    /// The latest first; only the last few are kept.
+    std::vector<BonusClaim> bonusClaims(Bonus kind) const;
+    void addBonusClaim(Bonus kind, int row);
 
     /// With the others' names, comments and ranks as they are now.
     std::vector<Friend> friends() const;

@@ -113,6 +113,33 @@ bool Account::addClearedStage(int stage, int spot, int enemy) {
     return !added.empty();
 }
 
+void Account::startSortie(const Sortie& sortie) {
+    query(m_database, "REPLACE INTO sorties VALUES (?, ?, ?)", {m_id, sortie.stage, sortie.energy});
+}
+
+std::optional<Sortie> Account::endSortie() {
+    const auto rows = query(m_database, "DELETE FROM sorties WHERE owner = ? RETURNING *", {m_id});
+    return rows.empty() ? std::nullopt : std::optional(Sortie{rows[0].integer("stage"), rows[0].integer("energy")});
+}
+
+std::vector<BonusClaim> Account::bonusClaims(Bonus kind) const {
+    return readAll(query(m_database, "SELECT * FROM bonus_claims WHERE owner = ? AND kind = ? ORDER BY rowid DESC",
+                         {m_id, static_cast<int>(kind)}),
+                   [](const Row& row) {
+                       return BonusClaim{row.integer("row"), row.integer64("time")};
+                   });
+}
+
+void Account::addBonusClaim(Bonus kind, int row) {
+    constexpr int kClaimsKept = 2;
+    query(m_database, "INSERT INTO bonus_claims VALUES (?, ?, ?, ?)",
+          {m_id, static_cast<int>(kind), row, engine::now()});
+    query(m_database,
+          "DELETE FROM bonus_claims WHERE rowid IN (SELECT rowid FROM bonus_claims WHERE owner = ? AND kind = ?"
+          " ORDER BY rowid DESC LIMIT -1 OFFSET ?)",
+          {m_id, static_cast<int>(kind), kClaimsKept});
+}
+
 std::vector<Friend> Account::friends() const {
     const auto rows = query(
         m_database, "SELECT * FROM friends JOIN accounts ON accounts.id = other WHERE owner = ? ORDER BY friends.rowid",

@@ -30,6 +30,9 @@ constexpr const char* kTables[] = {
         stage INTEGER, spot INTEGER, enemy INTEGER, UNIQUE (owner, stage, spot, enemy)))",
     R"(CREATE TABLE IF NOT EXISTS friends (
         owner INTEGER, other INTEGER, blocked INTEGER, accepted INTEGER, received INTEGER, UNIQUE (owner, other)))",
+    "CREATE TABLE IF NOT EXISTS sorties (owner INTEGER PRIMARY KEY, stage INTEGER, energy INTEGER)",
+    "CREATE TABLE IF NOT EXISTS bonus_claims (owner INTEGER, kind INTEGER, row INTEGER, time INTEGER)",
+    "CREATE INDEX IF NOT EXISTS bonus_claims_by_owner ON bonus_claims (owner, kind)",
     "CREATE UNIQUE INDEX IF NOT EXISTS accounts_by_object_id ON accounts (object_id)",
     "CREATE INDEX IF NOT EXISTS charas_by_owner ON charas (owner, object_id)",
     "CREATE INDEX IF NOT EXISTS goods_by_owner ON goods (owner, object_id)",

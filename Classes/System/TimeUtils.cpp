@@ -26,6 +26,10 @@ std::tm localTime(std::int64_t time) {
     return local;
 }
 
+int utcOffset() {
+    return static_cast<int>(localTime(engine::now()).tm_gmtoff);
+}
+
 std::int64_t changeDateTime(const std::string& text) {
     return master::readDate(text);
 }

@@ -11,6 +11,8 @@
 int currentTime();
 /// That moment on the device's calendar and clock.
 std::tm localTime(std::int64_t time);
+/// How far the device's clock is ahead of UTC now, in seconds, summer time included.
+int utcOffset();
 
 /// "2030/01/31 23:59:00" in the device's time zone as seconds since the epoch; 0 for any other form of text.
 std::int64_t changeDateTime(const std::string& text);

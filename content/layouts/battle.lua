@@ -2,7 +2,7 @@
 -- position means the same in each of them.
 local art, board, card_face = require "art", require "battle_board", require "card_face"
 local hud, outcome = require "battle_hud", require "battle_outcome"
-local palette, ui = require "palette", require "ui"
+local highlights, palette, ui = require "highlights", require "palette", require "ui"
 
 local FIELD = { 0, board.FIELD_BOTTOM, ui.WIDTH, board.FIELD_HEIGHT }
 local FIELD_MIDDLE = { ui.WIDTH / 2, 650 }
@@ -105,6 +105,11 @@ end
 -- shows only the arrows over cards.
 local function tutorial()
   local first_cards, hint_box = { 32, 12, 350, 204 }, { 392, 22, 236, 176 }
+  -- The bar's words fill it but for the gap left of the end-turn button: the arrow over the capsules stands in it,
+  -- and that over the button stands left of "TURN".
+  local turn = hud.END_TURN
+  local turn_left, turn_top = turn.at[1] - turn.size[1] / 2, turn.at[2] + turn.size[2] / 2
+  local small = highlights.SMALL_ARROW
   local function hand_lesson(number, slots, text)
     local arrows = {}
     for index, slot in ipairs(slots) do
@@ -114,15 +119,17 @@ local function tutorial()
   end
   return ui.layer { "tutorial", visible = false,
     ui.highlight { 0, hole = { 4, 830, 632, 58 }, z = 0 },
-    ui.highlight { 1, hole = { 14, 208, 612, 108 }, z = 0 },
+    ui.highlight { 1, hole = { 14, 208, 612, 108 }, arrows = { { turn_left - 2, 316, size = small } }, z = 0 },
     ui.highlight { 2, target = "center/center/left", z = 0 },
     hand_lesson(3, { 0 }, "カードを\nタップして、\n上にフリック！"),
     hand_lesson(4, { 1, 2 }, "もう1枚\n使ってみよう！"),
     hand_lesson(5, { 0, 1, 2 }, "カードを\nタップして、\n下にフリック！"),
-    ui.highlight { 30, target = "center/center/button", z = 0 },
+    ui.highlight { 30, target = "center/center/button", arrows = { { turn_left + 20, turn_top + 8, size = small } },
+      z = 0 },
     ui.veil { 7 },
-    -- Over the sky right of the opponent: clear of the marks above and of the enlarged card's hints below.
-    ui.replay_button { at = { 580, 748 }, visible = false },
+    -- On the ground right of the opponent: clear of the bar below and of the enlarged card's hint above, which leaves
+    -- the sky too low for the button and its caption.
+    ui.replay_button { at = { 580, 500 }, visible = false },
   }
 end
 

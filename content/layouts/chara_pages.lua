@@ -93,7 +93,8 @@ ui.layout("CharaEquipPopup.csb", ui.screen {
   ui.chip { text = "装備カード", style = "violet", left = 36, y = 630 },
   card_line(0, 528),
   card_line(1, 356),
-  ui.group { "tutorial", ui.highlight { 24, target = "popup/num_1/button_1" } },
+  -- The arrow points up at the button from below, off the card slots above it.
+  ui.group { "tutorial", ui.highlight { 24, target = "popup/num_1/button_1", below = true, arrow_size = 40 } },
 })
 
 local function ring(side)

@@ -48,17 +48,18 @@ ui.layout("MainScene.csb", ui.root {
   middle { "main" },
   middle { "header", visible = false, bars.header() },
   middle { "footer", visible = false, bars.footer() },
-  -- A pressed button drops to z 1, so the highlights in here must stay at z 0.
-  middle { "tutorial", visible = false,
-    highlights.pages(),
-    ui.group { highlights.REPLAY_SPOT, at = highlights.REPLAY_AT },
-    ui.replay_button { at = highlights.REPLAY_AT, visible = false },
-  },
   ui.image { "left_wall", svg = wall, size = { MARGIN, ui.HEIGHT }, left = 0, touch = true },
   ui.image { "right_wall", svg = wall, size = { MARGIN, ui.HEIGHT }, right = 0, touch = true },
   ui.layer { "wall_bg",
     ui.rect { fill = palette.ink, left = MARGIN - 4, width = 4 },
     ui.rect { fill = palette.ink, right = MARGIN - 4, width = 4 },
+  },
+  -- A pressed button drops to z 1, so the highlights in here must stay at z 0. They stand over the walls, which
+  -- their dimming reaches as a dialog's does.
+  middle { "tutorial", visible = false,
+    highlights.pages(),
+    ui.group { highlights.REPLAY_SPOT, at = highlights.REPLAY_AT },
+    ui.replay_button { at = highlights.REPLAY_AT, visible = false },
   },
   ui.dim { "popup_bg", visible = false },
   -- The dialogs show only the middle, so that nothing which overflows it lands on the walls; only their grey

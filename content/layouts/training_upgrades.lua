@@ -121,7 +121,8 @@ ui.layout("TraningPopup.csb", ui.screen {
   ui.dialog { size = { 604, 430 } },
   strength(506),
   ui.group { "tutorial", visible = false,
-    ui.highlight { 45, target = "popup/num_1/button_1", z = 0 },
+    -- The arrow points up at the button from below, off the figures above it.
+    ui.highlight { 45, target = "popup/num_1/button_1", below = true, arrow_size = 40, z = 0 },
     -- Below the dialog, over the empty list of the screen behind.
     ui.replay_button { at = { 90, 230 } },
   },

@@ -9,6 +9,8 @@ local HP_Y, MARKS_Y = 858, 815
 local BAR_HEIGHT = board.FIELD_BOTTOM - board.BAR_BOTTOM
 local BAR_Y = board.BAR_BOTTOM + BAR_HEIGHT / 2
 local END_TURN = { at = { ui.WIDTH / 2, BAR_Y - 9 }, size = { 188, 76 } }
+--- The end-turn button's middle and size.
+hud.END_TURN = END_TURN
 
 -- `x` counts from the side's own edge of the screen.
 local function from_edge(side, x)

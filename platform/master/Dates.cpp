@@ -19,6 +19,12 @@ std::int64_t readDate(const std::string& text) {
     return std::mktime(&local);
 }
 
+std::int64_t readDate(const std::string& text, int utcOffset) {
+    std::tm date{};
+    if (!strptime(text.c_str(), "%Y/%m/%d %H:%M:%S", &date)) return 0;
+    return timegm(&date) - utcOffset;
+}
+
 std::int64_t readHour(const std::string& text) {
     return readDate(kFixedDay + text + ":00");
 }

@@ -1,6 +1,7 @@
 #include "realtime/Endpoint.h"
 
 #include <enet/enet.h>
+#include <enet/time.h>
 
 #include <algorithm>
 
@@ -14,12 +15,35 @@ constexpr enet_uint32 kSilenceMilliseconds = 10'000;
 /// A stall makes the line look slow for a while afterwards, so a lost packet is asked for again only seconds
 /// later, and a second loss would pass the silence above: such a peer gets this long.
 constexpr enet_uint32 kSlowLineSilenceMilliseconds = 30'000;
+/// On a line that does not look slow, a silent peer has been asked this often within the silence above. The
+/// library's own check, made only when a packet falls due again, keeps to the same rule.
+constexpr enet_uint16 kSendsBeforeSilenceCounts = 4;
+constexpr enet_uint32 kTimeoutLimit = 1U << (kSendsBeforeSilenceCounts - 1);
+constexpr enet_uint32 kSilenceCheckMilliseconds = 100;
 
 std::optional<ENetAddress> resolve(const std::string& host, int port) {
     static const bool s_ready = enet_initialize() == 0;
     ENetAddress address{ENET_HOST_ANY, static_cast<enet_uint16>(port)};
     const bool known = s_ready && port >= 0 && port <= 65535 && enet_address_set_host(&address, host.c_str()) == 0;
     return known ? std::optional(address) : std::nullopt;
+}
+
+/// Silence is the time since the peer last acknowledged anything, while something awaits its answer. The library
+/// judges it only when a packet falls due to be sent again, which with the waits doubling came up to twice as late.
+bool hasFallenSilent(ENetPeer& peer, enet_uint32 now) {
+    // A peer that has answered nothing since it connected is left to the library.
+    if (peer.state != ENET_PEER_STATE_CONNECTED || peer.lastReceiveTime == 0 ||
+        enet_list_empty(&peer.sentReliableCommands)) {
+        return false;
+    }
+    const enet_uint32 silence = ENET_TIME_DIFFERENCE(now, peer.lastReceiveTime);
+    if (silence >= kSlowLineSilenceMilliseconds) return true;
+    enet_uint16 sends = 0;
+    for (ENetListIterator command = enet_list_begin(&peer.sentReliableCommands);
+         command != enet_list_end(&peer.sentReliableCommands); command = enet_list_next(command)) {
+        sends = std::max(sends, reinterpret_cast<const ENetOutgoingCommand*>(command)->sendAttempts);
+    }
+    return silence >= kSilenceMilliseconds && sends >= kSendsBeforeSilenceCounts;
 }
 
 ENetHost* openHost(const ENetAddress* address, std::size_t peers) {
@@ -58,7 +82,7 @@ std::optional<Endpoint::PeerId> Endpoint::connect(const std::string& host, int p
 }
 
 Endpoint::PeerId Endpoint::adopt(ENetPeer* peer) {
-    enet_peer_timeout(peer, 0, kSilenceMilliseconds, kSlowLineSilenceMilliseconds);
+    enet_peer_timeout(peer, kTimeoutLimit, kSilenceMilliseconds, kSlowLineSilenceMilliseconds);
     m_peers[++m_lastId] = peer;
     return m_lastId;
 }
@@ -75,7 +99,9 @@ void Endpoint::disconnect(PeerId peer) {
 
 std::optional<Endpoint::Event> Endpoint::poll(int milliseconds) {
     ENetEvent event;
-    if (!m_host || enet_host_service(m_host, &event, static_cast<enet_uint32>(milliseconds)) <= 0) return std::nullopt;
+    if (!m_host) return std::nullopt;
+    if (std::optional<Event> silent = silentPeer()) return silent;
+    if (enet_host_service(m_host, &event, static_cast<enet_uint32>(milliseconds)) <= 0) return std::nullopt;
 
     const auto known = std::ranges::find_if(m_peers, [&](const auto& entry) { return entry.second == event.peer; });
     const PeerId id = known == m_peers.end() ? adopt(event.peer) : known->first;
@@ -87,6 +113,21 @@ std::optional<Endpoint::Event> Endpoint::poll(int milliseconds) {
     std::string packet(event.packet->data, event.packet->data + event.packet->dataLength);
     enet_packet_destroy(event.packet);
     return Event{Event::Kind::Received, id, std::move(packet)};
+}
+
+std::optional<Endpoint::Event> Endpoint::silentPeer() {
+    // A busy relay polls without end, so this goes by the clock, not by polls that find nothing.
+    const enet_uint32 now = enet_time_get();
+    if (now - m_lastSilenceCheck < kSilenceCheckMilliseconds) return std::nullopt;
+    m_lastSilenceCheck = now;
+    const auto silent =
+        std::ranges::find_if(m_peers, [now](const auto& entry) { return hasFallenSilent(*entry.second, now); });
+    if (silent == m_peers.end()) return std::nullopt;
+    const PeerId id = silent->first;
+    // Should the line come back, the peer learns that it is gone.
+    enet_peer_disconnect_now(silent->second, 0);
+    m_peers.erase(silent);
+    return Event{Event::Kind::Disconnected, id};
 }
 
 }  // namespace realtime

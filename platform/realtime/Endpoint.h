@@ -49,10 +49,14 @@ public:
 
 private:
     PeerId adopt(_ENetPeer* peer);
+    /// Disconnected for a peer that has stayed silent too long, which the library would notice only later.
+    std::optional<Event> silentPeer();
 
     _ENetHost* m_host = nullptr;
     std::map<PeerId, _ENetPeer*> m_peers;
     PeerId m_lastId = 0;
+    /// In the library's milliseconds, which wrap around.
+    std::uint32_t m_lastSilenceCheck = 0;
 };
 
 }  // namespace realtime

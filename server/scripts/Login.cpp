@@ -66,7 +66,6 @@ void logIn(const Call& call) {
     call.sendEverything();
 }
 
-enum class PresentKind { Chara, Goods, Coins, Stones };
 constexpr int kEveryPlayer = -1;
 
 bool isAddressedTo(Master& master, const Row& present, const Account& account) {
@@ -84,20 +83,63 @@ void receivePresents(const Call& call, int lastId) {
     for (const auto& [id, present] : call.master.table("present_box")) {
         if (id <= account.profile().presentId || id > lastId) continue;
         if (now >= present.time("end_time") || !isAddressedTo(call.master, present, account)) continue;
-        const int value = present.integer("value");
-        const int num = present.integer("num");
-        switch (static_cast<PresentKind>(present.integer("kind"))) {
-            case PresentKind::Chara: account.addChara(value); break;
-            case PresentKind::Goods: account.addGoods(value); break;
-            case PresentKind::Coins: account.addCoins(num); break;
-            case PresentKind::Stones: account.addFreeStones(num); break;
-        }
+        Reward::ofRow(present).grant(account);
     }
     account.profile().presentId = lastId;
 }
 
-// Login bonuses, presents and video rewards. What presents hold is the server's to say, so for them the amounts
-// that the request names are not read.
+constexpr std::int64_t kDay = 86'400;
+
+// The device keeps the bonus calendar in its own time zone, which no request tells. In any zone one day and the next
+// hold at most two claims in 24 hours, late on the one and early on the other, so no more are taken.
+bool mayClaimToday(const std::vector<BonusClaim>& claims, std::int64_t now) {
+    return claims.size() < 2 || now - claims[1].time >= kDay;
+}
+
+bool isVideoReward(const Call& call, const Reward& asked) {
+    return std::ranges::any_of(call.master.table("movie_incentive"),
+                               [&](const auto& row) { return Reward::ofRow(row.second) == asked; });
+}
+
+/// The earliest day after the last one received that gives what is asked. The days go on one at a time on the device,
+/// but one that gives what a video gives is taken for a video, and is not counted here.
+std::optional<int> cumulativeDay(const Call& call, const Reward& asked) {
+    const std::vector<BonusClaim> claims = call.account().bonusClaims(Bonus::Cumulative);
+    if (!mayClaimToday(claims, engine::now())) return std::nullopt;
+    const int last = claims.empty() ? 0 : claims[0].row;
+    std::optional<int> earliest;
+    for (const auto& [id, bonus] : call.master.table("mix_login_bonus")) {
+        const int day = bonus.integer("day");
+        if (day > last && (!earliest || day < *earliest) && Reward::ofRow(bonus) == asked) earliest = day;
+    }
+    return earliest;
+}
+
+/// Any row of the daily bonus: which one is the day's follows from the device's calendar and from claims that may
+/// have been taken for videos, neither of which the server can know.
+std::optional<int> dailyRow(const Call& call, const Reward& asked) {
+    if (!mayClaimToday(call.account().bonusClaims(Bonus::Daily), engine::now())) return std::nullopt;
+    for (const auto& [id, bonus] : call.master.table("day_login_bonus")) {
+        if (Reward::ofRow(bonus) == asked) return id;
+    }
+    return std::nullopt;
+}
+
+/// Records the claim of a login bonus that gives what is asked, if one may be claimed now.
+bool claimLoginBonus(const Call& call, const Reward& asked) {
+    if (const std::optional<int> day = cumulativeDay(call, asked)) {
+        call.account().addBonusClaim(Bonus::Cumulative, *day);
+    } else if (const std::optional<int> row = dailyRow(call, asked)) {
+        call.account().addBonusClaim(Bonus::Daily, *row);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// Login bonuses, presents and video rewards, which the game asks for alike. Whatever the request names, the server
+// gives only one of its own rows: a video's reward, a cumulative bonus once, or a daily bonus, those two as often as
+// a device's calendar allows. Only the debug menu, which names the paid stones too, gets what it asks for.
 void addIncentive(const Call& call) {
     Account& account = call.account();
     if (call.params.has("present_id")) {
@@ -105,13 +147,14 @@ void addIncentive(const Call& call) {
         if (presentId > account.profile().presentId) receivePresents(call, presentId);
         return call.sendEverything();
     }
+    const Reward asked = Reward::asked(call.params);
     if (call.params.has("point")) {
         if (!call.debugScripts) refuse("この操作は利用できません。");
         account.addPaidStones(call.params.integer("point"));
+        return asked.grant(account);
     }
-    account.addFreeStones(call.params.integer("free_point"));
-    account.addCoins(call.params.integer("coin"));
-    call.grantListedItems();
+    if (!isVideoReward(call, asked) && !claimLoginBonus(call, asked)) refuse("この報酬は受け取れません。");
+    asked.grant(account);
 }
 
 }  // namespace

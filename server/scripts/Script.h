@@ -10,6 +10,24 @@
 
 namespace server {
 
+/// What one reward row gives, in the form that the game asks for it: free stones and coins as amounts, goods and
+/// characters by id.
+struct Reward {
+    int freeStones = 0;
+    int coins = 0;
+    std::vector<int> goods;
+    std::vector<int> charas;
+
+    /// The row's kind (0 a character, 1 goods, 2 coins, 3 free stones; any other gives nothing), value and number,
+    /// in the columns that begin with the prefix.
+    static Reward ofRow(const Row& row, const std::string& prefix = "");
+    /// The "free_point", "coin", "l0", … and "c0", … of a request.
+    static Reward asked(const Params& params);
+
+    void grant(Account& account) const;
+    bool operator==(const Reward&) const = default;
+};
+
 /// All that a script has to work with.
 struct Call {
     const Params& params;
@@ -26,8 +44,6 @@ struct Call {
     Account& account() const { return accounts.byLoginId(loginId); }
     /// Puts every list into the answer, as after a login.
     void sendEverything() const;
-    /// Gives the goods "l0", "l1", … and the characters "c0", "c1", … that the request lists.
-    void grantListedItems() const;
 };
 
 struct Script {

@@ -1,6 +1,8 @@
 // The scripts of stages and their battles.
 #include <algorithm>
 #include <ctime>
+#include <iterator>
+#include <optional>
 
 #include "engine/core/Clock.h"
 #include "master/Dates.h"
@@ -17,14 +19,59 @@ bool allows(const Row& stage, const char* column, int value) {
     return allowed.empty() || std::ranges::find(allowed, value) != allowed.end();
 }
 
-// As the event list decides it: the stage's dates, its daily hours in Japan, and its days of the month and weekdays.
-bool isEventOpen(const Row& stage, std::int64_t now) {
-    const std::time_t seconds = now;
-    std::tm today{};
-    localtime_r(&seconds, &today);
-    return master::inDateWindow(stage.text("start_day_time"), stage.text("end_day_time"), now) &&
+constexpr int kSecondsPerHour = 3'600;
+constexpr int kMostHoursBehind = 12;
+constexpr int kMostHoursAhead = 14;
+
+/// The calendar of the device that asks, by the offset from UTC that it sends; a game that sends none is taken to
+/// share this machine's zone.
+class Calendar {
+public:
+    explicit Calendar(const Params& params)
+        : m_offset(params.has("utc_offset")
+                       ? std::optional(params.integer("utc_offset", -kMostHoursBehind * kSecondsPerHour,
+                                                      kMostHoursAhead * kSecondsPerHour))
+                       : std::nullopt) {}
+
+    std::int64_t date(const std::string& text) const {
+        return m_offset ? master::readDate(text, *m_offset) : master::readDate(text);
+    }
+    bool inDateWindow(const Row& row, std::int64_t now) const {
+        return date(row.text("start_day_time")) < now && now < date(row.text("end_day_time"));
+    }
+    std::tm day(std::int64_t now) const {
+        std::tm today{};
+        const std::time_t seconds = now + m_offset.value_or(0);
+        if (m_offset) {
+            gmtime_r(&seconds, &today);
+        } else {
+            localtime_r(&seconds, &today);
+        }
+        return today;
+    }
+
+private:
+    std::optional<int> m_offset;
+};
+
+// As the event list decides it: the stage's dates, its days of the month and weekdays on the device's calendar, and
+// its daily hours in Japan.
+bool isEventOpen(const Row& stage, const Calendar& calendar, std::int64_t now) {
+    const std::tm today = calendar.day(now);
+    return calendar.inDateWindow(stage, now) &&
            master::inJapaneseHours(stage.text("limit_time_start"), stage.text("limit_time_end"), now) &&
            allows(stage, "day", today.tm_mday) && allows(stage, "week", today.tm_wday);
+}
+
+/// The teams of all of the stage's spots.
+std::vector<int> teamsOf(Master& master, const Row& stage) {
+    std::vector<int> teams;
+    for (int spot : stage.integers("spot_id")) {
+        if (const Row* row = master.find("spot", spot)) {
+            std::ranges::copy(row->integers("spot_enemy_id"), back_inserter(teams));
+        }
+    }
+    return teams;
 }
 
 void requireListed(const std::vector<int>& ids, int id) {
@@ -41,7 +88,8 @@ std::vector<int> checkedDrops(std::vector<int> claimed, std::vector<int> possibl
     return claimed;
 }
 
-// Coins and experience are the team's own, whatever the device has worked out. A new level refills the energy.
+// One result for each sortie, of a team that its energy paid for. Coins and experience are the team's own, whatever
+// the device has worked out. A new level refills the energy.
 void spotResult(const Call& call) {
     Account& account = call.account();
     const int stage = call.params.integer("stage");
@@ -51,6 +99,10 @@ void spotResult(const Call& call) {
     requireListed(call.master.row("spot", spot).integers("spot_enemy_id"), enemy);
 
     const Row& team = call.master.row("spot_enemy", enemy);
+    const std::optional<Sortie> sortie = account.endSortie();
+    if (!sortie || sortie->stage != stage || sortie->energy != team.integer("cost")) {
+        refuse("この対戦は始まっていません。");
+    }
     account.addCoins(team.integer("coin"));
     if (account.addExperience(team.integer("exp")) > 0) account.refillEnergy();
     for (int id : checkedDrops(call.params.integers("l"), team.integers("e_d"))) account.addGoods(id);
@@ -58,16 +110,28 @@ void spotResult(const Call& call) {
     account.addClearedStage(stage, spot, enemy);
 }
 
-// The windows are held against the server's own clock, whatever time the device reports. An event list does not
-// refresh itself, so it may still offer an event that has closed.
+// The windows are the rows' own, held against the server's clock on the device's calendar, whatever times the
+// request names; an event list does not refresh itself, so it may still offer an event that has closed. The request
+// names the energy but not the team, so the energy must be what one of the stage's teams costs, and the result
+// that closes the sortie must be of a team of that cost.
 void stageStart(const Call& call) {
     Account& account = call.account();
     const std::int64_t now = engine::now();
-    if (now <= call.params.time("sttime") || now >= call.params.time("endtime")) refuse("開催期間外です。");
-    const Row& stage = call.master.row("stage", call.params.integer("stage"));
-    const bool isEvent = call.master.row("stage_type", stage.integer("type")).integer("mode") == kEventStageMode;
-    if (isEvent && !isEventOpen(stage, now)) refuse("開催期間外です。");
-    account.spendEnergy(call.params.integer("energy"));
+    const Calendar calendar(call.params);
+    const int stageId = call.params.integer("stage");
+    const Row& stage = call.master.row("stage", stageId);
+    const Row& type = call.master.row("stage_type", stage.integer("type"));
+    if (!calendar.inDateWindow(type, now)) refuse("開催期間外です。");
+    if (type.integer("mode") == kEventStageMode && !isEventOpen(stage, calendar, now)) refuse("開催期間外です。");
+
+    const int energy = call.params.integer("energy");
+    const std::vector<int> teams = teamsOf(call.master, stage);
+    if (std::ranges::none_of(teams,
+                             [&](int team) { return call.master.row("spot_enemy", team).integer("cost") == energy; })) {
+        refuse("出撃データが正しくありません。");
+    }
+    account.spendEnergy(energy);
+    account.startSortie({stageId, energy});
 }
 
 void recoverEnergy(const Call& call) {

@@ -1,4 +1,6 @@
 // The scripts of the training mode. Parameters, energy and turns live on the device; the server keeps levels and goods.
+#include <algorithm>
+
 #include "server/scripts/Script.h"
 
 namespace server {
@@ -27,10 +29,24 @@ void updateChara(const Call& call) {
     account.updateChara(chara);
 }
 
-// The rewards of outings and of events.
+/// An outing gives all of its "e_d"; an event gives the goods of one of its three results.
+bool isRewardOfARow(Master& master, const std::vector<int>& goods) {
+    const auto gives = [&](const char* table, std::initializer_list<const char*> columns) {
+        return std::ranges::any_of(master.table(table), [&](const auto& row) {
+            return std::ranges::any_of(columns,
+                                       [&](const char* column) { return row.second.integers(column) == goods; });
+        });
+    };
+    return gives("traning_out", {"e_d"}) || gives("traning_event", {"e_d", "e_d_2", "e_d_3"});
+}
+
+// The goods of a won outing or of an event's result. The training runs on the device, so all that the server can
+// hold the report to is that it lists the goods of one outing or one event result, all of them and no more.
 void grantOutingGoods(const Call& call) {
     Account& account = call.account();
-    for (int goodsId : call.params.integers("l")) account.addGoods(goodsId);
+    const std::vector<int> goods = call.params.integers("l");
+    if (!isRewardOfARow(call.master, goods)) refuse("この報酬は受け取れません。");
+    for (int goodsId : goods) account.addGoods(goodsId);
 }
 
 void useGoods(const Call& call) {

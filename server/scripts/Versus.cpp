@@ -1,4 +1,5 @@
 // The scripts of rank battles and friends.
+#include <algorithm>
 #include <string_view>
 
 #include "server/CommaList.h"
@@ -10,23 +11,25 @@ namespace {
 
 constexpr int kMostSearchHits = 50;
 
-// The device counts wins and losses, and reports them with each win.
+constexpr int kTopRank = -1;
+/// The kind of reward that a rank never gives: it gives goods, coins or free stones.
+constexpr int kCharaReward = 0;
+
+// One report is one win. The device counts the losses, which it reports with each win; the wins, the rank-up and its
+// reward follow from the server's own record and the "pvp_rank" rows, whatever the request says of them. A report
+// that comes again is answered from the runner's store and counts once.
 void reportRankWin(const Call& call) {
     Account& account = call.account();
     Profile& profile = account.profile();
-    const int rank = call.params.integer("rank", 0, profile.rank + 1);
-    call.master.row("pvp_rank", rank);
-    // A device that missed the answer to a rank-up reports from the rank below, or the same rank-up again.
-    if (rank < profile.rank) return;
-    const bool rewarded = rank > profile.rank || !call.master.find("pvp_rank", rank + 1);
-
-    profile.rank = rank;
-    profile.rankWins = call.params.integer("win", 0, Account::kMaxBalance);
+    const int needed = call.master.row("pvp_rank", profile.rank).integer("win_count");
     profile.rankLosses = call.params.integer("lose", 0, Account::kMaxBalance);
-    if (!rewarded) return;
-    account.addCoins(call.params.integer("coin"));
-    account.addFreeStones(call.params.integer("free_point"));
-    for (int goodsId : call.params.integers("l")) account.addGoods(goodsId);
+    profile.rankWins = std::min(profile.rankWins + 1, Account::kMaxBalance);
+    if (needed == kTopRank || profile.rankWins != needed) return;
+
+    profile.rank = std::min(profile.rank + 1, call.master.table("pvp_rank").rbegin()->first);
+    const Row& reached = call.master.row("pvp_rank", profile.rank);
+    if (reached.integer("bonus_kind") != kCharaReward) Reward::ofRow(reached, "bonus_").grant(account);
+    profile.rankWins = profile.rankLosses = 0;
 }
 
 /// The caller, who may act under no other "obj_id" than its own. Its friends go into the answer.

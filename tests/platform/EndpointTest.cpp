@@ -36,6 +36,8 @@ public:
     /// 0 when the line has no port.
     int port() const { return m_port; }
     void loseLargeUntil(Clock::time_point until) { m_losesUntil = until; }
+    /// Nothing gets through, either way.
+    void cut() { m_cut = true; }
 
     void pump() {
         char bytes[4096];
@@ -44,10 +46,10 @@ public:
         for (ssize_t size; (size = recvfrom(m_near, bytes, sizeof bytes, MSG_DONTWAIT,
                                             reinterpret_cast<sockaddr*>(&from), &length)) > 0;) {
             m_clientPort = ntohs(from.sin_port);
-            forward(m_far, m_farPort, bytes, size);
+            if (!m_cut) forward(m_far, m_farPort, bytes, size);
         }
         for (ssize_t size; (size = recvfrom(m_far, bytes, sizeof bytes, MSG_DONTWAIT, nullptr, nullptr)) > 0;) {
-            if (size < kLarge || Clock::now() >= m_losesUntil) forward(m_near, m_clientPort, bytes, size);
+            if (!m_cut && (size < kLarge || Clock::now() >= m_losesUntil)) forward(m_near, m_clientPort, bytes, size);
         }
     }
 
@@ -65,6 +67,7 @@ private:
     int m_port = 0;
     int m_clientPort = 0;
     Clock::time_point m_losesUntil;
+    bool m_cut = false;
 };
 
 }  // namespace
@@ -113,4 +116,47 @@ TEST(Endpoint, AConnectionOutlastsAPacketLostForTenSecondsAfterAStall) {
     run(35s, false, 2000);
     EXPECT_FALSE(gone);
     EXPECT_EQ(received.size(), 2000U);
+}
+
+// Both ends notice a cut line ten seconds after they last heard of the other, and not at the next time that they
+// would have asked again, which with retries backed off came up to twice as late.
+TEST(Endpoint, BothEndsOfACutLineAreGoneAfterTenSecondsOfSilence) {
+    Endpoint listener;
+    ASSERT_TRUE(listener.listen("127.0.0.1", 0));
+    Line line(listener.port());
+    Endpoint client;
+    ASSERT_TRUE(client.connect("127.0.0.1", line.port()));
+
+    std::optional<Endpoint::PeerId> peer;
+    std::optional<Clock::time_point> listenerLost, clientLost;
+    const auto run = [&](std::chrono::milliseconds span) {
+        for (const auto end = Clock::now() + span; Clock::now() < end && !(listenerLost && clientLost);) {
+            line.pump();
+            while (auto event = listener.poll()) {
+                if (event->kind == Endpoint::Event::Kind::Connected) peer = event->peer;
+                if (event->kind == Endpoint::Event::Kind::Disconnected) listenerLost = Clock::now();
+            }
+            while (auto event = client.poll()) {
+                if (event->kind == Endpoint::Event::Kind::Disconnected) clientLost = Clock::now();
+            }
+            std::this_thread::sleep_for(1ms);
+        }
+    };
+    run(1s);
+    ASSERT_TRUE(peer);
+    // Both keep talking up to the cut.
+    for (int move = 0; move < 5; ++move) {
+        listener.send(*peer, "move");
+        run(100ms);
+    }
+    const Clock::time_point cut = Clock::now();
+    line.cut();
+    run(40s);
+
+    ASSERT_TRUE(listenerLost && clientLost);
+    // Each last heard of the other up to half a second before the cut, when the other's last ping was answered.
+    for (const Clock::time_point lost : {*listenerLost, *clientLost}) {
+        EXPECT_GE(lost - cut, 8s);
+        EXPECT_LE(lost - cut, 11500ms);
+    }
 }

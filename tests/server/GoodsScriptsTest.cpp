@@ -48,7 +48,7 @@ TEST_F(GoodsScriptsTest, OnlyOwnSellableGoodsAreSoldAndOnlyAtTheirPrice) {
 
 TEST_F(GoodsScriptsTest, APurchaseMustMatchAnOfferAndTheDiscountNeedsItsCard) {
     EXPECT_TRUE(refuses(m_player, "goods_buy.js", order(99, 0, 0))) << "no coins yet";
-    call(m_player, "insentive_add.js", R"("free_point":"0","coin":"200")");
+    call(m_player, "insentive_add.js", R"("point":"0","free_point":"0","coin":"200")");
     for (const std::string& members :
          {order(79, 0, 0), order(0, 4, 0), order(0, 0, 0), order(1, 0, 1), order(99, 0, 2)})
         EXPECT_TRUE(refuses(m_player, "goods_buy.js", members)) << members;

@@ -13,7 +13,8 @@ using engine::Json;
 using testing::ElementsAre;
 using LoginScripts = test::ServerFixture;
 
-constexpr const char* kHundredCoins = R"("free_point":"0","coin":"100")";
+/// As the debug menu asks for them, which a debugging server grants.
+constexpr const char* kHundredCoins = R"("point":"0","free_point":"0","coin":"100")";
 
 TEST_F(LoginScripts, SignUpGivesTheHeroAndFourCommonCharactersOfOtherTypes) {
     const auto player = signUp();
@@ -82,16 +83,87 @@ TEST_F(LoginScripts, RewardsGoToTheCallerAloneAndNeverOverflow) {
     const auto other = signUp();
     const std::string untouched = records(other).dump();
 
-    const Json answer = call(player, "insentive_add.js", R"("free_point":"30","coin":"500","l0":2,"l1":2,"c0":6)");
+    const Json answer =
+        call(player, "insentive_add.js", R"("point":"0","free_point":"30","coin":"500","l0":2,"l1":2,"c0":6)");
     EXPECT_EQ(answer["userdata"]["userFreePoint"].asInt(), 330);
     EXPECT_EQ(answer["userdata"]["userCoin"].asInt(), 500);
     EXPECT_THAT(column(answer["usergoods"], "mid"), ElementsAre(2, 2));
     EXPECT_THAT(column(answer["userchara"], "mid"), ElementsAre(0, 7, 9, 10, 11, 6));
     EXPECT_EQ(records(other).dump(), untouched);
 
-    const Json rich = call(player, "insentive_add.js", R"("free_point":"0","coin":"2147483647")");
+    const Json rich = call(player, "insentive_add.js", R"("point":"0","free_point":"0","coin":"2147483647")");
     EXPECT_EQ(rich["userdata"]["userCoin"].asInt(), 999'999'999);
     EXPECT_FALSE(rich.has("userchara"));
+}
+
+// Login bonuses and video rewards come without a row's id: the server finds the row that the request describes.
+class IncentiveRows : public test::ServerFixture {
+protected:
+    IncentiveRows() {
+        const std::vector<std::string> columns{"id", "kind", "value", "num"};
+        std::vector<std::vector<std::string>> days;
+        for (int row = 0; row <= 6; ++row) days.push_back({std::to_string(row), "2", "0", std::to_string(10 + row)});
+        setMasterTable("day_login_bonus", columns, days);
+        setMasterTable("mix_login_bonus", {"id", "day", "kind", "value", "num"},
+                       {{"0", "1", "3", "0", "5"}, {"1", "2", "1", "1", "1"}, {"2", "3", "3", "0", "7"}});
+        setMasterTable("movie_incentive", columns,
+                       {{"0", "2", "0", "500"}, {"1", "1", "2", "1"}, {"2", "0", "6", "1"}});
+    }
+
+    static std::string coins(int amount) { return R"("free_point":"0","coin":")" + std::to_string(amount) + '"'; }
+    int coinsOf(const test::SignedUpPlayer& player) { return records(player)["userdata"]["userCoin"].asInt(); }
+
+    test::SignedUpPlayer m_player = signUp();
+};
+
+TEST_F(IncentiveRows, AVideoRewardIsOneOfItsRowsAsItStands) {
+    EXPECT_EQ(call(m_player, "insentive_add.js", coins(500))["userdata"]["userCoin"].asInt(), 500);
+    EXPECT_THAT(column(call(m_player, "insentive_add.js", R"("free_point":"0","coin":"0","l0":2)")["usergoods"], "mid"),
+                ElementsAre(2));
+    EXPECT_THAT(column(call(m_player, "insentive_add.js", R"("free_point":"0","coin":"0","c0":6)")["userchara"], "mid"),
+                ElementsAre(0, 7, 9, 10, 11, 6));
+    for (const char* members : {
+             R"("free_point":"0","coin":"999999999")",
+             R"("free_point":"999999999","coin":"0")",
+             R"("free_point":"0","coin":"500","l0":2)",
+             R"("free_point":"0","coin":"0","l0":2,"l1":2)",
+             R"("free_point":"0","coin":"0","l0":0)",
+             R"("free_point":"0","coin":"0","c0":6,"c1":8)",
+             R"("free_point":"1","coin":"0")",
+         }) {
+        EXPECT_TRUE(refuses(m_player, "insentive_add.js", members)) << members;
+    }
+}
+
+// The device's calendar day is its own, and a bonus that gives what a video gives is taken for a video, so the server
+// can't tell which daily row is the day's. It takes two claims of each calendar in 24 hours at most, as late on one
+// day and early on the next; the cumulative days go on and never come back.
+TEST_F(IncentiveRows, LoginBonusesAreRowsOfTheirCalendarsAndComeAtMostTwiceIn24Hours) {
+    setMasterTable("movie_incentive", {"id", "kind", "value", "num"}, {{"0", "2", "0", "10"}});
+    const auto stones = [&](int amount) { return R"("free_point":")" + std::to_string(amount) + R"(","coin":"0")"; };
+    EXPECT_TRUE(refuses(m_player, "insentive_add.js", coins(17)));
+    call(m_player, "insentive_add.js", coins(13));
+    engine::setClock(kStart + 600);
+    call(m_player, "insentive_add.js", coins(14));
+    EXPECT_TRUE(refuses(m_player, "insentive_add.js", coins(15)));
+    for (int video = 0; video < 3; ++video) call(m_player, "insentive_add.js", coins(10));
+
+    // The cumulative days, under a rule of their own.
+    call(m_player, "insentive_add.js", R"("free_point":"0","coin":"0","l0":1)");
+    EXPECT_TRUE(refuses(m_player, "insentive_add.js", stones(5)));
+    call(m_player, "insentive_add.js", stones(7));
+    EXPECT_TRUE(refuses(m_player, "insentive_add.js", stones(7)));
+
+    engine::setClock(kStart + 86'400);
+    call(m_player, "insentive_add.js", coins(16));
+    engine::setClock(kStart + 86'400 + 300);
+    EXPECT_TRUE(refuses(m_player, "insentive_add.js", coins(16)));
+    for (int amount : {5, 7}) EXPECT_TRUE(refuses(m_player, "insentive_add.js", stones(amount))) << amount;
+
+    const Json held = records(m_player);
+    EXPECT_EQ(held["userdata"]["userCoin"].asInt(), 13 + 14 + 30 + 16);
+    EXPECT_EQ(held["userdata"]["userFreePoint"].asInt(), 307);
+    EXPECT_THAT(column(held["usergoods"], "mid"), ElementsAre(1));
 }
 
 class Presents : public test::ServerFixture {

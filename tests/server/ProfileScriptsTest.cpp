@@ -4,11 +4,14 @@ namespace {
 
 using ProfileScriptsTest = test::ServerFixture;
 
+// Other players see both, so neither may hold a control or direction character.
 TEST_F(ProfileScriptsTest, NameAndCommentAreOneLineOfOneToTenCharacters) {
     const test::SignedUpPlayer player = signUp();
     for (const std::string member : {"name", "comment"}) {
         const std::string script = "user_" + member + "_update.js";
-        for (const char* text : {"", "あいうえおかきくけこさ", "a\\nb"})
+        EXPECT_EQ(call(player, script, '"' + member + R"(":"ヲタ\u200d太郎")")["message"].asString(), "");
+        for (const char* text : {"", "あいうえおかきくけこさ", "a\\nb", "\\u202eevil", "a\\u2067b", "a\\u200fb",
+                                 "a\\u0085b", "a\\u007fb", "a\\u2028b", "a\\u061cb"})
             EXPECT_TRUE(refuses(player, script, '"' + member + "\":\"" + text + '"')) << member << ' ' << text;
     }
 }

@@ -12,6 +12,8 @@ protected:
     TrainingScripts() {
         setMasterTable("game", {"id", "recover_point", "max_lv_0", "max_lv_1"}, {{"0", "20", "10", "15"}});
         setMasterTable("traning_lvup", {"id"}, {{"0"}, {"1"}});
+        setMasterTable("traning_out", {"id", "e_d"}, {{"0", "2,0,2"}, {"1", ""}});
+        setMasterTable("traning_event", {"id", "e_d", "e_d_2", "e_d_3"}, {{"0", "1", "", "0,1"}});
     }
 
     std::string heroOf(const test::SignedUpPlayer& player) {
@@ -56,6 +58,18 @@ TEST_F(TrainingScripts, GoodsAreGainedAndUsedOnceByTheirOwner) {
     EXPECT_TRUE(refuses(signUp(), "goods_use.js", first));
     EXPECT_THAT(column(call(player, "goods_use.js", first)["usergoods"], "mid"), ElementsAre(0, 2));
     EXPECT_TRUE(refuses(player, "goods_use.js", first));
+}
+
+// An outing gives all of its goods and an event those of one of its results; nothing else is given for either.
+TEST_F(TrainingScripts, OutingsAndEventsGiveTheGoodsOfTheirRows) {
+    const auto player = signUp();
+    for (const char* members : {R"("l0":1)", R"("l0":0,"l1":1)"})
+        EXPECT_TRUE(call(player, "out_result.js", members).has("usergoods"));
+    EXPECT_THAT(column(records(player)["usergoods"], "mid"), ElementsAre(1, 0, 1));
+    for (const char* members : {R"("l0":2,"l1":0)", R"("l0":2,"l1":0,"l2":2,"l3":2)", R"("l0":1,"l1":1)",
+                                R"("l0":0,"l1":2,"l2":2)", R"("l0":0)"}) {
+        EXPECT_TRUE(refuses(player, "out_result.js", members)) << members;
+    }
 }
 
 }  // namespace

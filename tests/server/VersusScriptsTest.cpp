@@ -30,23 +30,33 @@ protected:
     SignedUpPlayer ben = signUp();
 };
 
-TEST_F(VersusScripts, ARankUpIsRewardedOnceAndNoRankIsSkipped) {
-    setMasterTable("pvp_rank", {"id"}, {{"0"}, {"1"}, {"2"}});
-    const auto report = [](int wins, int rank, const std::string& goods = "") {
-        return R"("win":")" + std::to_string(wins) + R"(","lose":"3","rank":")" + std::to_string(rank) +
-               R"(","coin":"500","free_point":"0")" + goods;
+// Each report is one win, whatever it says of the wins, the rank and the reward; the losses are the device's count.
+TEST_F(VersusScripts, WinsRankUpsAndTheirRewardsAreTheServersOwn) {
+    setMasterTable("pvp_rank", {"id", "win_count", "bonus_kind", "bonus_value", "bonus_num"},
+                   {{"0", "2", "0", "6", "0"}, {"1", "1", "2", "0", "500"}, {"2", "-1", "1", "2", "0"}});
+    const std::string greedy = R"("win":"0","lose":"3","rank":"1","coin":"999999","free_point":"999","l0":1)";
+    const int coins = records(aki)["userdata"]["userCoin"].asInt();
+    const struct {
+        int rank;
+        int wins;
+        int losses;
+        int coins;
+        std::vector<int> goods;
+    } after[] = {
+        {0, 1, 3, 0, {}}, {1, 0, 0, 500, {}}, {2, 0, 0, 500, {2}}, {2, 1, 3, 500, {2}}, {2, 2, 3, 500, {2}},
     };
-    const Json counted = call(aki, "pvp_result.js", report(1, 0))["userdata"];
-    EXPECT_EQ(counted["userRankWinCount"].asInt(), 1);
-    EXPECT_EQ(counted["userRankLoseCount"].asInt(), 3);
-    EXPECT_TRUE(refuses(aki, "pvp_result.js", report(0, 2)));
-    EXPECT_TRUE(refuses(aki, "pvp_result.js", report(0, 1, R"(,"l0":99)")));
-
-    for (const int rank : {1, 1, 0}) call(aki, "pvp_result.js", report(0, rank, R"(,"l0":2)"));
-    const Json held = records(aki);
-    EXPECT_EQ(held["userdata"]["userRank"].asInt(), 1);
-    EXPECT_EQ(held["userdata"]["userCoin"].asInt(), counted["userCoin"].asInt() + 500);
-    EXPECT_THAT(column(held["usergoods"], "mid"), ElementsAre(2));
+    for (const auto& expected : after) {
+        SCOPED_TRACE(&expected - after);
+        const Json held = call(aki, "pvp_result.js", greedy);
+        EXPECT_EQ(held["userdata"]["userRank"].asInt(), expected.rank);
+        EXPECT_EQ(held["userdata"]["userRankWinCount"].asInt(), expected.wins);
+        EXPECT_EQ(held["userdata"]["userRankLoseCount"].asInt(), expected.losses);
+        EXPECT_EQ(held["userdata"]["userCoin"].asInt(), coins + expected.coins);
+        EXPECT_EQ(held["userdata"]["userFreePoint"].asInt(), 300);
+        EXPECT_EQ(column(records(aki)["usergoods"], "mid"), expected.goods);
+    }
+    EXPECT_EQ(records(aki)["userchara"].size(), 5u);
+    EXPECT_TRUE(refuses(aki, "pvp_result.js", R"("win":"1","lose":"-1","rank":"2")"));
 }
 
 TEST_F(VersusScripts, AFriendshipHasTwoSides) {

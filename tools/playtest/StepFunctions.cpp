@@ -3,6 +3,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/scene/Node.h"
+#include "engine/text/Label.h"
 #include "tools/playtest/Fixture.h"
 #include "tools/playtest/Monkey.h"
 #include "tools/playtest/Reach.h"
@@ -41,6 +42,12 @@ void node(Step& step) {
     facts.member("x", bounds.x).member("y", bounds.y).member("width", bounds.width).member("height", bounds.height);
     facts.member("opacity", found.opacity()).member("color", color.r << 16 | color.g << 8 | color.b);
     facts.member("children", found.children().size()).member("shows", found.describe());
+    if (const auto* label = dynamic_cast<const engine::Label*>(&found)) {
+        // Where its letters lie, which may be less than a fixed box or more.
+        const engine::Rect letters = found.worldTransform().bounds(label->textBounds());
+        facts.beginObject("letters").member("x", letters.x).member("y", letters.y);
+        facts.member("width", letters.width).member("height", letters.height).end();
+    }
     step.result(Json::parse(facts.str()));
 }
 

@@ -18,6 +18,22 @@ int unreportedPvpLoses() {
     return localStore().getIntegerForKey(kUnreportedPvpLoses, 0);
 }
 
+/// The rank, wins and losses that a reported win set, and how many of the losses kept on the device it carried, as
+/// long as no answer has shown whether the server took it.
+constexpr const char* kPvpReport = "pvp_report";
+
+/// An answer whose record is the one that the report set shows that the server has the losses that it carried,
+/// even if the report's own answer was lost.
+void settlePvpReport(const UserData& user) {
+    const std::vector<int> report = returnDelimData(localStore().getStringForKey(kPvpReport), ",");
+    if (report.size() != 4 || report[0] != user.userRank || report[1] != user.userRankWinCount ||
+        report[2] != user.userRankLoseCount) {
+        return;
+    }
+    localStore().setIntegerForKey(kUnreportedPvpLoses, std::max(unreportedPvpLoses() - report[3], 0));
+    localStore().setStringForKey(kPvpReport, "");
+}
+
 /// The server's own limits. A number beyond them comes from a damaged answer, and would overflow what is worked out
 /// from it.
 constexpr int kMostBalance = 999'999'999;
@@ -62,6 +78,7 @@ void mergeUser(const Json& json, UserData& user) {
     read(json["userRank"], user.userRank, 0, INT_MAX);
     read(json["userRankWinCount"], user.userRankWinCount, 0, kMostBalance);
     if (read(json["userRankLoseCount"], user.userRankLoseCount, 0, kMostBalance)) {
+        settlePvpReport(user);
         user.userRankLoseCount += unreportedPvpLoses();
     }
     read(json["userComment"], user.userComment);
@@ -148,10 +165,18 @@ void PlayerRecords::takeBackPvpLose() {
     --m_user.userRankLoseCount;
 }
 
+void PlayerRecords::reportPvpWin(int rank, int wins, int losses) {
+    localStore().setStringForKey(kPvpReport, joinIntegers({rank, wins, losses, unreportedPvpLoses()}));
+}
+
+void PlayerRecords::forgetPvpReport() {
+    localStore().setStringForKey(kPvpReport, "");
+}
+
 void PlayerRecords::clearUnreportedPvpLoses() {
-    // The answer that confirmed them has been merged already, with these added once more.
     m_user.userRankLoseCount -= unreportedPvpLoses();
     localStore().setIntegerForKey(kUnreportedPvpLoses, 0);
+    forgetPvpReport();
 }
 
 void PlayerRecords::mergeFriends(const Json& friends) {

@@ -73,7 +73,13 @@ public:
     void movePvpLoseCount();
     /// The battle that was counted as lost has been won.
     void takeBackPvpLose();
-    /// The server has confirmed a win that reported every loss kept on the device.
+    /// A won battle is being reported with these figures, which carry every loss kept on the device. Those losses
+    /// are the server's from the first answer whose record shows the figures, be it the report's own or, when that
+    /// was lost or given up, a later one, after a restart too.
+    void reportPvpWin(int rank, int wins, int losses);
+    /// The report has been answered, and what the server took has been merged.
+    void forgetPvpReport();
+    /// A new season, which the server starts at nothing.
     void clearUnreportedPvpLoses();
 
 private:

@@ -116,7 +116,9 @@ void StageStatus::stageStart(StageSpotPopup& popup) {
         .addQuoted("sttime", changeDateTime(convertString(type, "start_day_time")))
         .addQuoted("endtime", changeDateTime(convertString(type, "end_day_time")))
         .add("lgtime", currentTime())
-        .add("stage", m_data.stage);
+        .add("stage", m_data.stage)
+        // The server judges an event's days on the device's calendar, as the event list does.
+        .add("utc_offset", utcOffset());
     sendScript(popup, "stage_start.js", json, guarded([this, &popup](const Json&) { stageStartAfter(popup); }));
 }
 

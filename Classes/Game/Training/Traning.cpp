@@ -95,7 +95,9 @@ void Traning::createUI() {
 
     const int masterId = record().masterId;
     m_room.attach(part("room"), masterId);
-    m_messages.attach(part("traning_footer/message"));
+    m_messages.attach(part("traning_footer/message"), [this] {
+        if (m_messages.empty()) showLastPage();
+    });
     setMaskFlash(part("traning_header/event_button/mask_data"), 0.7f);
     setFadeAnimeStart(part("tap_head/tap_bg"), 0.5f);
     setFadeAnimeStart(part("traning_footer/under_way/now"), 0.5f);

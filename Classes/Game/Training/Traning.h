@@ -107,6 +107,8 @@ private:
     void startMessages();
     void writeMessage();
     void advanceMessages();
+    /// Shows the arrow under the last line; a tap after a moment ends the messages.
+    void showLastPage();
     void autoFunc();
 
     // Events and the change of turn: TraningTurn.cpp

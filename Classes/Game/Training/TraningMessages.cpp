@@ -1,5 +1,7 @@
 #include "Game/Training/TraningMessages.h"
 
+#include <utility>
+
 #include "System/Effects.h"
 #include "System/Popup.h"
 #include "engine/ui/ListView.h"
@@ -12,8 +14,9 @@ constexpr int kMostLines = 7;
 
 }  // namespace
 
-void TraningMessages::attach(Node& window) {
+void TraningMessages::attach(Node& window, Callback onLineDone) {
     m_window = window;
+    m_onLineDone = std::move(onLineDone);
     setUpDownAnimeStart(page(), 25, 1);
 }
 
@@ -29,7 +32,7 @@ void TraningMessages::messageWrite() {
 
     auto& list = m_window->at<ListView>("list");
     auto& row = create<Widget>();
-    const auto onTyped = [this] { m_lineDone = true; };
+    const auto onTyped = [this] { lineDone(); };
     Text& label = textDescription(row, line.text, kFontSize, onTyped, kLetterSeconds);
     label.setTextColor(engine::kBlack);
     label.setBox({list.size().width, 0});
@@ -46,7 +49,12 @@ void TraningMessages::messageWrite() {
 void TraningMessages::finishLine() {
     const auto& rows = m_window->at<ListView>("list").items();
     if (!rows.empty()) textDescriptionEnd(*rows.back());
-    m_lineDone = true;
+    lineDone();
+}
+
+void TraningMessages::lineDone() {
+    if (std::exchange(m_lineDone, true)) return;
+    if (m_onLineDone) m_onLineDone();
 }
 
 void TraningMessages::messageClear() {

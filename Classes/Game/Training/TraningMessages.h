@@ -21,8 +21,9 @@ struct TextList {
 
 class TraningMessages {
 public:
-    /// `window` holds the lines' "list" and the arrow "page".
-    void attach(Node& window);
+    /// `window` holds the lines' "list" and the arrow "page". `onLineDone` is called once a line is written whole,
+    /// whether typed out or finished at a tap.
+    void attach(Node& window, Callback onLineDone);
 
     /// Queues a line that is coloured as a whole.
     void messagePush(const std::string& text, Se se = Se::Success, Color color = TextList::kBlue);
@@ -42,6 +43,9 @@ public:
 
 private:
     Ref<Node> m_window;
+    void lineDone();
+
     std::queue<TextList> m_queue;
     bool m_lineDone = true;
+    Callback m_onLineDone;
 };

@@ -222,10 +222,15 @@ void Traning::advanceMessages() {
         m_messages.finishLine();
     } else if (!m_messages.empty()) {
         writeMessage();
-    } else if (!m_messages.page().isVisible()) {
-        m_messages.page().setVisible(true);
-        after(kLastLineSeconds, [this] { m_messagesDone = true; });
+    } else {
+        showLastPage();
     }
+}
+
+void Traning::showLastPage() {
+    if (m_messages.page().isVisible()) return;
+    m_messages.page().setVisible(true);
+    after(kLastLineSeconds, [this] { m_messagesDone = true; });
 }
 
 void Traning::autoFunc() {

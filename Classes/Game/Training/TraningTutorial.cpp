@@ -15,6 +15,7 @@ enum Highlight : int {
     kMenuLevelButton = 35,
     kPowerUpPanel = 36,
     kCharaToTrain = 37,
+    kStepUnderWay = 38,
     kMenuButtons = 40,
     kPushButton = 41,
     kReturnButton = 42,
@@ -101,10 +102,14 @@ void traningTutorialModeEntered(TraningMode mode) {
         teachChoosing();
     } else if (isAt(TraningMode::Ready, kFirstPush)) {
         teach(kDecideButton, {{36, kPushButton}});
+    } else if (isAt(TraningMode::Playing, kFirstTraning)) {
+        // The panel that names the step takes the push button's place.
+        moveFocus(kPushButton, kStepUnderWay);
     } else if (isAt(TraningMode::Gains, kFirstTraning)) {
-        moveFocus(kPushButton, kTapMarker);
+        moveFocus(kStepUnderWay, kTapMarker);
     } else if (isAt(TraningMode::Choice, kFirstTraning)) {
         // The marker's highlight has done its work, and would cover the button that comes next.
+        game().nonFocus(kStepUnderWay);
         game().nonFocus(kTapMarker);
         teach(kPushButton, {{37, kReturnButton}});
     } else if (isAt(TraningMode::Home, kBackHome)) {

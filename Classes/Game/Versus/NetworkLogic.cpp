@@ -39,6 +39,10 @@ realtime::Login loginAt(const std::string& address) {
 
 }  // namespace
 
+bool computerTakesOverFrom(PvpMode mode) {
+    return mode != PvpMode::Friend && gameConstant("pvp_auto") != 0;
+}
+
 void StateAccessor::setState(NetState state) {
     debugPrint(sret("state %d -> %d", m_state, state));
     m_state = state;
@@ -237,7 +241,9 @@ void NetworkLogic::disConnectRoom(int player) {
 
     if (m_match.opponentSurrendered) return showMatchEnd("降参", "対戦相手が降参しました。");
     if (m_match.gameEndReceived) return;
-    if (m_pvpMode != PvpMode::Friend && gameConstant("pvp_auto") != 0) {
+    // The computer stands in for an opponent who is gone, never for this device's own failed connection: a player
+    // could otherwise pull the cable on a battle going badly and play on against it.
+    if (!m_match.ownConnectionLost && computerTakesOverFrom(m_pvpMode)) {
         m_cpuMode = true;
         menu().setVisible(false);
         return leaveRoom();

@@ -22,6 +22,9 @@ constexpr bool isUpperRank(int rank) {
     return rank > 3;
 }
 
+/// Whether the computer goes on in the place of an opponent who was lost in such a battle.
+bool computerTakesOverFrom(PvpMode mode);
+
 /// All that two matched devices tell each other.
 enum class NetEvent : std::uint8_t {
     Presence = 0,

@@ -19,8 +19,7 @@ constexpr int kShortestHandSeconds = 15;
 constexpr float kBlinkSeconds = 2;
 constexpr int kComputerThinking = 6001;
 
-RequestJson rankWinReport(const UserFriendData& opponent) {
-    const Standing standing = standingAfterWin(playerRecords().getUserData());
+RequestJson rankWinReport(const Standing& standing, const UserFriendData& opponent) {
     const Reward reward = standing.rankedUp ? rankReward(standing.rank) : Reward{};
     RequestJson report;
     report.addQuoted("win", standing.wins).addQuoted("lose", standing.losses).addQuoted("rank", standing.rank);
@@ -214,14 +213,17 @@ void PvPBattle::Result(bool win) {
 void PvPBattle::pvpResult(bool win) {
     if (m_pvpMode == PvpMode::Rank && win) {
         playerRecords().takeBackPvpLose();
+        const Standing standing = standingAfterWin(playerRecords().getUserData());
+        playerRecords().reportPvpWin(standing.rank, standing.wins, standing.losses);
         const auto goOn = guarded([this] { nextStep(BattleMode::Result); });
         nextStep(BattleMode::Waiting);
-        // The losses that the report carries are the server's once it answers, whatever the screen shows by then.
+        // The answer is merged whatever the screen shows by then. One given up leaves the report to be settled by
+        // the next answer.
         const auto reported = [goOn](const Json&) {
-            playerRecords().clearUnreportedPvpLoses();
+            playerRecords().forgetPvpReport();
             goOn();
         };
-        return sendScript("pvp_result.js", battleDataSaveDB(rankWinReport(m_opponent)), reported,
+        return sendScript("pvp_result.js", battleDataSaveDB(rankWinReport(standing, m_opponent)), reported,
                           [goOn](int) { goOn(); });
     }
     nextStep(BattleMode::Result);

@@ -172,10 +172,10 @@ void PvpRank::endExchange() {
 
 void PvpRank::startNetBattle() {
     PvPBattle& battle = startBattle(false);
-    const bool computerTakesOver = getPvpMode() != PvpMode::Friend && gameConstant("pvp_auto") != 0;
+    const bool computerTakesOver = computerTakesOverFrom(getPvpMode());
     network().surrenderHook = battle.guarded([&battle] { battle.onOpponentSurrender(); });
     network().disconnectHook = battle.guarded([&battle, computerTakesOver](bool ownConnection) {
-        computerTakesOver ? battle.enablePlayerEnemy() : battle.onOpponentDisconnect(ownConnection);
+        computerTakesOver && !ownConnection ? battle.enablePlayerEnemy() : battle.onOpponentDisconnect(ownConnection);
     });
 }
 

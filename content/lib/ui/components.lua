@@ -301,9 +301,9 @@ local function highlight_parts(holes, spec)
     boxes[index] = whole_points(hole)
   end
   local left, bottom, width, height = table.unpack(boxes[1])
-  local above = bottom + height < basics.HEIGHT - 260
+  local above = not spec.below and bottom + height < basics.HEIGHT - 260
   local edge, direction = above and bottom + height or bottom, above and 1 or -1
-  local arrows = spec.arrows and {} or { pointer(left + width / 2, edge, direction) }
+  local arrows = spec.arrows and {} or { pointer(left + width / 2, edge, direction, spec.arrow_size) }
   for index, tip in ipairs(spec.arrows or {}) do
     arrows[index] = pointer(tip[1], tip[2], tip[3] or 1, tip.size, tip.name)
   end
@@ -336,8 +336,9 @@ end
 --- { number, target = a node's path or hole = a box or holes = a list of boxes apart, text = a hint, tap = true for
 --- a "tap" area in the (first) hole,
 --- arrows = the points that arrows point down at, in place of the one at the hole's edge; a third number of -1
---- points one up from below, and `size` and `name` make a smaller or a named one; text_box = where the hint stands,
---- in place of beyond the hole's edge }.
+--- points one up from below, and `size` and `name` make a smaller or a named one; below = true to point up at the
+--- hole from below, and arrow_size, for the one arrow at the hole's edge; text_box = where the hint stands, in place
+--- of beyond the hole's edge }.
 function components.highlight(spec)
   local function describe(root, overlay)
     local hole = spec.hole or spec.box

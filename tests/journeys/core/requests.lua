@@ -2,8 +2,9 @@
 local expect = require("expect")
 local game = require("game")
 
+-- As the debug menu asks for them: a debugging server grants what it names.
 local function ask_for_coins(coins)
-  fixture("send_script", { script = "insentive_add.js", param = { coin = coins, free_point = 0 } })
+  fixture("send_script", { script = "insentive_add.js", param = { point = 0, coin = coins, free_point = 0 } })
 end
 
 local function sends()

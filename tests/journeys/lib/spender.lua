@@ -12,9 +12,9 @@ function spender.kills(usual)
   return tonumber(os.getenv("KILLS")) or usual
 end
 
---- After the first log-in.
+--- After the first log-in, as the debug menu asks for them.
 function spender.get_stones()
-  server_script("insentive_add.js", { free_point = GIFT, coin = 0 })
+  server_script("insentive_add.js", { point = 0, free_point = GIFT, coin = 0 })
 end
 
 function spender.log_in()

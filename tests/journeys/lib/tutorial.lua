@@ -126,6 +126,20 @@ function tutorial.play()
   tutorial.play_to_step(FINISHED)
 end
 
+--- The whole course from the title, then the training lesson, calling `watch` before every step.
+function tutorial.play_watching(watch)
+  game.tap_title()
+  tutorial.play_until(function()
+    watch()
+    return (store("tutorial") or 0) >= FINISHED
+  end)
+  tap_when_ready("footer/menu_3")
+  tutorial.play_until(function()
+    watch()
+    return store("traning_tutorial") and not story.is_open()
+  end)
+end
+
 --- From any other mode of the footer; ends on the power-up panel.
 function tutorial.play_training()
   tap_when_ready("footer/menu_3")

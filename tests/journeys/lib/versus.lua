@@ -66,6 +66,27 @@ function versus.ask_for_match()
   await(function() return visible({ text = "マッチ中" }) or battle.state() end, "a room")
 end
 
+-- Against the computer, which stands in when nobody comes.
+function versus.start_against_computer()
+  versus.ask_for_match()
+  wait_until(battle.state, "the computer", 10)
+  battle.wait_turn()
+end
+
+-- The friend lobby's refresh brings a new record from the server. Ends in the rank lobby.
+function versus.refresh_record()
+  versus.open_lobby("friend")
+  tap_when_ready("main/update_button")
+  game.wait_for_server()
+  versus.open_lobby("rank")
+end
+
+function versus.log_in_again()
+  restart()
+  game.log_in()
+  versus.open_lobby("rank")
+end
+
 function versus.await_battle()
   await(battle.state, "the battle")
 end

@@ -26,3 +26,5 @@ wait(0.5)
 assert(not battle.state())
 expect.equal(game.account().energy, energy)
 expect.equal(requests("stage_start.js")[1].param.stage, WEEKEND_EVENT)
+-- The server reads the event's days on this calendar, nine hours ahead of UTC.
+expect.equal(requests("stage_start.js")[1].param.utc_offset, 9 * 60 * 60)

@@ -53,11 +53,41 @@ local function check(highlight, slots)
   end
 end
 
+local function overlap(a, b)
+  return a.x < b.x + b.width and b.x < a.x + a.width and a.y < b.y + b.height and b.y < a.y + a.height
+end
+
+-- The hints beside the enlarged card are pictures of 146 × 130 points, centred on their parts; they sway a little.
+local function hint_box(name)
+  local part = node { path = "window/" .. name, within = "card_popup" }
+  return { x = part.x - 73, y = part.y - 65, width = 146, height = 130 }
+end
+
+-- The button that tells the story again, and its caption, stay clear of the enlarged card's hints.
+local function check_replay_button()
+  for _ = 1, 10 do
+    for _, name in ipairs { "use", "discard" } do
+      for _, part in ipairs { "tutorial_button", "tutorial_button/text" } do
+        assert(not overlap(node(part), hint_box(name)), part .. " lies on the hint " .. name)
+      end
+    end
+    wait(0.1)
+  end
+end
+
 -- 「左はしの気合注入」 first, then the attack cards, then whichever card is left.
 set_store("tutorial", 3)
 game.tap_title()
 tutorial.play_to(3)
 check(3, { 0 })
+-- The first touch on a card opens its detail, and the story that tells of it.
+local x, y = center(battle.card(0))
+tap_at(x, y)
+story.read()
+wait_for { path = "window/discard", within = "card_popup" }
+check_replay_button()
+shot("card_detail")
+tap_at(x, y)
 tutorial.play_to(4)
 check(4, slots_of(is_attack))
 tutorial.play_to(5)

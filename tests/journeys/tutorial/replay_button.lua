@@ -1,8 +1,7 @@
 -- Wherever the tutorial offers to tell its last story again, the button hides nothing that the player reads or is
 -- asked to tap: not the header with the level, the training calendar, a page's title, a dialog, nor the battle's
 -- marks and bar.
-local expect, game = require("expect"), require("game")
-local story, tutorial = require("story"), require("tutorial")
+local expect, story, tutorial = require("expect"), require("story"), require("tutorial")
 
 local BUTTON = { path = "tutorial_button" }
 local READ = {
@@ -46,16 +45,7 @@ local function check()
   end
 end
 
-game.tap_title()
-tutorial.play_until(function()
-  check()
-  return (store("tutorial") or 0) >= 9
-end)
-tap_when_ready("footer/menu_3")
-tutorial.play_until(function()
-  check()
-  return store("traning_tutorial") and not story.is_open()
-end)
+tutorial.play_watching(check)
 local count = 0
 for _ in pairs(checked) do count = count + 1 end
 print("screens checked", count)

@@ -5,57 +5,37 @@ local battle, expect, game, versus = require("battle"), require("expect"), requi
 change_master("UPDATE player_enemy SET level_percent_0 = 0, chara_id_1 = -1, chara_id_2 = -1, chara_id_3 = -1," ..
   " chara_id_4 = -1")
 
-local function start_against_computer()
-  versus.ask_for_match()
-  wait_until(battle.state, "the computer", 10)
-  battle.wait_turn()
-end
-
 local function expect_tally(record)
   expect.text("main/rank_text", "期間内" .. record)
 end
 
--- The friend lobby's refresh brings a new record from the server.
-local function refresh()
-  versus.open_lobby("friend")
-  tap_when_ready("main/update_button")
-  game.wait_for_server()
-  versus.open_lobby("rank")
-end
-
-local function log_in_again()
-  restart()
-  game.log_in()
-  versus.open_lobby("rank")
-end
-
 versus.log_in(versus.NAME)
 versus.open_lobby("rank")
-start_against_computer()
+versus.start_against_computer()
 battle.surrender()
 assert(not battle.play_to_result())
 battle.leave_result()
 versus.close_popup()
 expect_tally("1戦0勝(次ランクまで2勝)")
-refresh()
+versus.refresh_record()
 expect_tally("1戦0勝(次ランクまで2勝)")
-log_in_again()
+versus.log_in_again()
 expect_tally("1戦0勝(次ランクまで2勝)")
 
-start_against_computer()
-log_in_again()
+versus.start_against_computer()
+versus.log_in_again()
 expect_tally("2戦0勝(次ランクまで2勝)")
 expect.equal(count("line/lose"), 2)
 
-start_against_computer()
+versus.start_against_computer()
 assert(battle.play_to_result())
 battle.leave_result()
 versus.close_popup()
 local report = requests("pvp_result.js")[1].param
 expect.equal({ report.win, report.lose }, { "1", "2" })
 expect_tally("3戦1勝(次ランクまで1勝)")
-refresh()
+versus.refresh_record()
 expect_tally("3戦1勝(次ランクまで1勝)")
-log_in_again()
+versus.log_in_again()
 expect_tally("3戦1勝(次ランクまで1勝)")
 expect.equal({ game.account().rank_wins, game.account().rank_losses }, { 1, 2 })
