@@ -34,7 +34,7 @@ enum class Mode {
     Menu = 9,
 };
 
-class GameManager : public ScreenHost {
+class GameManager : private ScreenHost {
 public:
     /// Null outside the life of the root scene.
     static GameManager* getInstance() { return s_instance; }
@@ -102,17 +102,12 @@ public:
     void setWall(bool shown);
     void pointParticle(Vec2 position);
 
-    // The pages, popups and bars: ScreenStack.h. These forward to it.
+    // The pages, popups and bars: ScreenStack.h. These forward to it; screens are opened there, through
+    // `screens().openPage`, `openDialog` and `openFading`.
 
     ScreenStack& screens() { return m_screens; }
     void setPopupFooter(Node& page) { m_screens.setPopupFooter(page); }
     void setPopup(Node& popup, bool fade, bool gray) override { m_screens.setPopup(popup, fade, gray); }
-    /// Like openDialog and openFading, it creates a screen, shows it and returns it:
-    /// `game().openPage<Profile>("プロフィール").Setting()`.
-    template <class Page>
-    Page& openPage(std::string name) {
-        return m_screens.openPage<Page>(std::move(name));
-    }
     void setBattle(Node& battle) { m_screens.setBattle(battle); }
     void removeBattleNode(Node& battle) { m_screens.removeBattleNode(battle); }
     void removeNode(Node& node) override { m_screens.removeNode(node); }

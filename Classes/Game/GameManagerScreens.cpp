@@ -96,31 +96,31 @@ void GameManager::modeChangeMain() {
             showBars(false, false);
             AdUtils::sendAdjustEvent("GAMEPLAY");
             setWall(false);
-            openPage<Title>("title").Setting();
+            m_screens.openPage<Title>("title").Setting();
             break;
         case Mode::Home:
             showBars(true, true);
-            openPage<Home>("ホーム").Setting(std::exchange(m_firstHome, false));
+            m_screens.openPage<Home>("ホーム").Setting(std::exchange(m_firstHome, false));
             break;
         case Mode::Stage:
             showBars(true, true);
-            openPage<StageModeSelect>("ヲタ活").Setting();
+            m_screens.openPage<StageModeSelect>("ヲタ活").Setting();
             break;
         case Mode::Ota:
             showBars(true, true);
-            openPage<Ota>("ヲタ").Setting();
+            m_screens.openPage<Ota>("ヲタ").Setting();
             break;
         case Mode::Traning:
             showBars(false, true);
-            openPage<CharaStrengthSelect>("育成").Setting();
+            m_screens.openPage<CharaStrengthSelect>("育成").Setting();
             break;
         case Mode::Gacha:
             showBars(true, true);
-            openPage<GachaTop>("ガチャ").Setting();
+            m_screens.openPage<GachaTop>("ガチャ").Setting();
             break;
         case Mode::Menu:
             showBars(true, true);
-            openPage<MenuList>("メニュー").Setting();
+            m_screens.openPage<MenuList>("メニュー").Setting();
             break;
         case Mode::FooterOnly: m_root->at<Button>("footer/menu_4").setTexture("button4_on.png"); break;
         case Mode::Empty:

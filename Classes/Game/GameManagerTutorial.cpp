@@ -10,7 +10,7 @@ constexpr int kMeetingStory = 51;
 
 void startTutorialBattle() {
     auto& battle = create<TutorialBattle>();
-    game().setBattle(battle);
+    screens().setBattle(battle);
     battle.setName("チュートリアルバトル");
     battle.Setting();
 }

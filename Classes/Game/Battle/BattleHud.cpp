@@ -37,7 +37,7 @@ void Battle::update(float /*seconds*/) {
     effectCheck();
     s_glowTime += 0.05f;
 
-    if (std::exchange(m_remove_request, false)) game().removeBattleNode(*this);
+    if (std::exchange(m_remove_request, false)) screens().removeBattleNode(*this);
 }
 
 void Battle::updateMarks() {

@@ -25,7 +25,7 @@ BattlePopup& BattlePopup::open(Battle& battle) {
     const auto autoChanged = [&battle] {
         if (battle.isHandState(kPlayer) && battle.isAutoBattle()) battle.turn_ai(kPlayer, AiType::Create);
     };
-    auto& popup = game().openDialog<BattlePopup>();
+    auto& popup = screens().openDialog<BattlePopup>();
     popup.Setting(battle.isAutoBattleUI(), battle.guarded(autoChanged), battle.getCondText(),
                   battle.guarded([&battle] { battle.battleForceEnd(); }));
     return popup;

@@ -196,7 +196,7 @@ void Result::showGoods(int slot, int goodsId) {
         playSe(Se::Reward);
     });
     onPress(passThrough(button), Se::Button, [goodsId] {
-        auto& page = game().openFading<GoodsInfo>(GoodsInfo::kPageName);
+        auto& page = screens().openFading<GoodsInfo>(GoodsInfo::kPageName);
         page.Setting();
         page.main_update(goodsId);
     });
@@ -252,8 +252,8 @@ void Result::leave() {
 }
 
 void Result::endResult() {
-    game().setHeaderEnable(true);
-    game().setFooterEnable(true);
+    screens().setHeaderEnable(true);
+    screens().setFooterEnable(true);
     if (m_endAction) m_endAction();
     close();
 }

@@ -1,7 +1,7 @@
 // The screen that closes every battle. It counts up coins, experience and parameters, one after another, and then
 // shows what was won. Each kind of battle derives its own, to choose the panels and what the go button does.
 //
-//     game().openFading<spotResult>("リザルト").Setting(user, info, exp, coin, goods, charas, win);
+//     screens().openFading<spotResult>("リザルト").Setting(user, info, exp, coin, goods, charas, win);
 #pragma once
 
 #include <array>

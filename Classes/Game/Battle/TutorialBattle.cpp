@@ -188,13 +188,13 @@ void TutorialBattle::unfocus(int highlight) {
 void TutorialBattle::ResultMain() {
     const std::string info = m_win ? sret("%sに勝利した!", kEnemyName) : sret("%sに敗北した。", kEnemyName);
     game().addTutorial();
-    game().openFading<TutorialResult>("リザルト").Setting(game().getUserData(), info, 0, getCoin(), {}, {}, m_win);
+    screens().openFading<TutorialResult>("リザルト").Setting(game().getUserData(), info, 0, getCoin(), {}, {}, m_win);
     m_remove_request = true;
 }
 
 void TutorialResult::endResult() {
-    game().setHeaderEnable(true);
-    game().setFooterEnable(true);
+    screens().setHeaderEnable(true);
+    screens().setFooterEnable(true);
     close();
     const auto goOn = [](int) { game().tutorialMain(); };
     game().storyStartForce(kEpilogueStory, goOn, false, true);

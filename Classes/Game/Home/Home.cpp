@@ -38,7 +38,7 @@ void Home::Setting(bool showNews) {
     playMenu("start");
     onRelease(at<Button>("news_button"), Se::Button, [] { showWebPage("お知らせ", "/news"); });
     onRelease(at<Button>("present_button"), Se::Button, [this] {
-        game().openDialog<PresentBox>().Setting(guarded([this] { m_presentCount = game().getPresentBoxNum(); }));
+        screens().openDialog<PresentBox>().Setting(guarded([this] { m_presentCount = game().getPresentBoxNum(); }));
     });
     placeCharas();
 
@@ -151,7 +151,7 @@ void Home::incentiveChance() {
 }
 
 void Home::offerVideo(int rewardRow) {
-    auto& popup = game().openDialog<IncentivePopup>();
+    auto& popup = screens().openDialog<IncentivePopup>();
     const auto withdraw = guarded([this] { m_pendingReward.reset(); });
     const auto decline = [withdraw] {
         game().playNowSound();

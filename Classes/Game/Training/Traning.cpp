@@ -74,7 +74,7 @@ Widget& Traning::menuButton(int slot) const {
 
 void Traning::Setting(const std::string& charaId) {
     loadMenu("Traning.csb");
-    game().setHeaderEnable(false);
+    screens().setHeaderEnable(false);
 
     m_param = {.charaId = charaId};
     const UserCharaData chara = record();

@@ -14,7 +14,8 @@
 
 void TraningCardListPopup::button_func(int index) {
     if (!lock(index)) return CardList::button_func(index);
-    game().openFading<TraningCardUnlock>().Setting(m_objectId, m_cardIds[index], index, guarded([this] { change(); }));
+    screens().openFading<TraningCardUnlock>().Setting(m_objectId, m_cardIds[index], index,
+                                                      guarded([this] { change(); }));
 }
 
 void TraningCardUnlock::Setting(const std::string& charaId, int cardId, int cardIndex, Callback onEnd) {

@@ -73,6 +73,6 @@ void TraningLevelup::decide() {
     std::vector<int> levelsAfter = m_plusCount;
     for (int slot = 0; slot < std::ssize(m_menus); ++slot) levelsAfter[slot] += chara().getTraningLv(slot);
 
-    auto& dialog = game().openDialog<TraningLvupPopup>();
+    auto& dialog = screens().openDialog<TraningLvupPopup>();
     dialog.Setting(chara(), levelsAfter, paramsLeft(), confirmation(dialog, result));
 }

@@ -118,7 +118,7 @@ void TraningSkillup::decide() {
     result.atkUp = after.atk - before.atk;
     result.hpUp = after.hp - before.hp;
 
-    auto& dialog = game().openDialog<TraningPopup>();
+    auto& dialog = screens().openDialog<TraningPopup>();
     if (m_inTutorial) game().nonFocus(at("tutorial"), kRowsStory);
     dialog.Setting(chara().masterId, before, after, confirmation(dialog, result));
 }
