@@ -5,11 +5,11 @@
 void tutorialTour(Node& highlights, std::vector<TourStop> stops, Callback onEnd) {
     const TourStop stop = stops.front();
     stops.erase(stops.begin());
-    if (stop.focus != TourStop::kNoFocus) game().setFocus(highlights, stop.focus);
+    if (stop.focus != TourStop::kNoFocus) tutorialState().setFocus(highlights, stop.focus);
     game().storyTutorialStart(stop.story, highlights.guarded([&highlights, stop, stops, onEnd](int) {
         if (stops.empty()) return onEnd();
         if (stop.focus != TourStop::kNoFocus && stop.focus != stops.front().focus) {
-            game().nonFocus(highlights, stop.focus);
+            tutorialState().nonFocus(highlights, stop.focus);
         }
         tutorialTour(highlights, stops, onEnd);
     }));

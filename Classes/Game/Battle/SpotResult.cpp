@@ -39,7 +39,7 @@ int spotResult::followUpStory() const {
 }
 
 void spotResult::endResult() {
-    const int story = m_win ? followUpStory() : drawTipStory(game().getUserData().userLevel);
+    const int story = m_win ? followUpStory() : drawTipStory(playerRecords().getUserData().userLevel);
     const auto finish = guarded([this](int) { Result::endResult(); });
     if (story == kNoStory) {
         Result::endResult();

@@ -38,11 +38,11 @@ enum Highlight : int {
 };
 
 int subStep() {
-    return game().getSubTutorial();
+    return tutorialState().getSubTutorial();
 }
 
 void nextSubStep() {
-    game().addSubTutorial();
+    tutorialState().addSubTutorial();
 }
 
 }  // namespace
@@ -177,18 +177,20 @@ void TutorialBattle::focus(int highlight) {
         if (Node* arrow = find(sret("tutorial/tutorial_%d/updown/slot_%d", highlight, slot)))
             arrow->setVisible(!m_hand[kPlayer][slot].empty());
     }
-    game().setFocus(at("tutorial"), highlight);
+    tutorialState().setFocus(at("tutorial"), highlight);
 }
 
 void TutorialBattle::unfocus(int highlight) {
-    game().nonFocus(at("tutorial"), highlight);
+    tutorialState().nonFocus(at("tutorial"), highlight);
 }
 
 // A loss ends the lesson too.
 void TutorialBattle::ResultMain() {
     const std::string info = m_win ? sret("%sに勝利した!", kEnemyName) : sret("%sに敗北した。", kEnemyName);
-    game().addTutorial();
-    screens().openFading<TutorialResult>("リザルト").Setting(game().getUserData(), info, 0, getCoin(), {}, {}, m_win);
+    tutorialState().addTutorial();
+    screens()
+        .openFading<TutorialResult>("リザルト")
+        .Setting(playerRecords().getUserData(), info, 0, getCoin(), {}, {}, m_win);
     m_remove_request = true;
 }
 

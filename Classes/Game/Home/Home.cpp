@@ -42,7 +42,7 @@ void Home::Setting(bool showNews) {
     });
     placeCharas();
 
-    if (game().getTutorial() == kTutorialHome) {
+    if (tutorialState().getTutorial() == kTutorialHome) {
         startTutorial();
     } else if (showNews) {
         at("message_home_bg").setVisible(true);
@@ -70,11 +70,11 @@ void Home::Setting(bool showNews) {
 }
 
 void Home::placeCharas() {
-    const UserDeckData::Deck& deck = game().getDeck().decks[game().getCurrentDeck()];
+    const UserDeckData::Deck& deck = playerRecords().getDeck().decks[playerRecords().getCurrentDeck()];
     for (int slot = 0; slot < UserDeckData::kSlotCount; ++slot) {
         if (deck[slot].empty()) continue;
         auto& chara = at("chara").add(create<HomeChara>(), sret("player_%d", slot));
-        chara.Setting(game().getCharaData(deck[slot]).masterId, false, slot);
+        chara.Setting(playerRecords().getCharaData(deck[slot]).masterId, false, slot);
         chara.setPosition(at(sret("chara_pos_%d", slot)).position());
         m_charas.emplace_back(chara);
     }
@@ -117,7 +117,7 @@ void Home::startTutorial() {
                   {21, focus::kFooterMenu},
                   {22, focus::kFooterDraw}},
                  [] {
-                     game().addTutorial();
+                     tutorialState().addTutorial();
                      game().tutorialMain();
                  });
 }

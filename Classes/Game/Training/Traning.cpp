@@ -40,7 +40,7 @@ void fillMenuButton(Node& button, const Row& menu) {
 
 Traning::~Traning() {
     if (!GameManager::getInstance()) return;
-    if (game().isTutorialTraning()) game().closeTutorialTraning();
+    if (tutorialState().isTutorialTraning()) tutorialState().closeTutorialTraning();
     // The footer waits for a step to end, but the end of the session can still take the player away in the middle
     // of one. What an outing or an event has earned, and paid for, stays earned.
     if (m_resultDue) growth().applyResult(m_data);
@@ -57,7 +57,7 @@ void Traning::setFast(bool fast) {
 }
 
 UserCharaData Traning::record() const {
-    return game().getCharaData(m_param.charaId);
+    return playerRecords().getCharaData(m_param.charaId);
 }
 
 int Traning::getMonth() const {

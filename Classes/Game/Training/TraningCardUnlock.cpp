@@ -41,7 +41,7 @@ void TraningCardUnlock::Setting(const std::string& charaId, int cardId, int card
 }
 
 void TraningCardUnlock::update(float) {
-    const UserCharaData chara = game().getCharaData(m_charaId);
+    const UserCharaData chara = playerRecords().getCharaData(m_charaId);
     ParamValues owned{};
     for (int k = 0; k < UserCharaData::kParamCount; ++k) owned[k] = chara.getParam(k);
     showParams(at("unlock_param"), price());
@@ -55,7 +55,7 @@ void TraningCardUnlock::setFlash() {
 }
 
 int TraningCardUnlock::sameCardUnlockNum() const {
-    return static_cast<int>(std::ranges::count(game().getCharaData(m_charaId).cardIds, m_cardId));
+    return static_cast<int>(std::ranges::count(playerRecords().getCharaData(m_charaId).cardIds, m_cardId));
 }
 
 ParamValues TraningCardUnlock::price() const {
@@ -65,14 +65,14 @@ ParamValues TraningCardUnlock::price() const {
 }
 
 void TraningCardUnlock::sendCardUnlock() {
-    UserCharaData unlocked = game().getCharaData(m_charaId);
+    UserCharaData unlocked = playerRecords().getCharaData(m_charaId);
     unlocked.cardIds.push_back(m_cardIndex);
     sendScript(*this, "chara_update.js", charaUpdateRequest(unlocked),
                [this, shownPrice = price()](const Json&) { onCardUnlockDone(shownPrice); });
 }
 
 void TraningCardUnlock::onCardUnlockDone(const ParamValues& shownPrice) {
-    UserCharaData chara = game().getCharaData(m_charaId);
+    UserCharaData chara = playerRecords().getCharaData(m_charaId);
     for (int k = 0; k < UserCharaData::kParamCount; ++k) chara.setParam(k, chara.getParam(k) - shownPrice[k]);
     if (m_onEnd) m_onEnd();
     close();

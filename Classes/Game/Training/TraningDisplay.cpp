@@ -95,7 +95,7 @@ void Traning::updateMenus(const UserCharaData& chara) {
         menuButton(slot).at<Text>("lv").setString(sret("Lv.%d", level + 1));
         menuButton(slot).at<Sprite>("icon").setTexture(traningIcon(menus[slot], level));
         const int coinsAfter =
-            game().getUserData().userCoin + convertInteger(masterRow("traning", menus[slot]), "coin");
+            playerRecords().getUserData().userCoin + convertInteger(masterRow("traning", menus[slot]), "coin");
         const bool open = canTrain(chara, menus[slot]) && coinsAfter >= 0;
         part(sret("traning_footer/traning/menu_button_%d", slot)).setColor(open ? engine::kWhite : engine::kGray);
     }

@@ -39,7 +39,7 @@ void TraningEvent::Setting(const std::string& charaId) {
         playSe(Se::Close);
         close();
     });
-    const UserCharaData chara = game().getCharaData(charaId);
+    const UserCharaData chara = playerRecords().getCharaData(charaId);
     for (const int eventId : chara.getEventList()) addLine(chara, eventId);
     at("ng_event").setVisible(at<ListView>("list").itemCount() == 0);
     gameLog("TraningEvent::Setting");

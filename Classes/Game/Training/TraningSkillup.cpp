@@ -23,8 +23,8 @@ constexpr int kRowsStory = 44;
 constexpr int kConfirmStory = 45;
 
 void guide(Node& tutorial, int story) {
-    game().setFocus(tutorial, story);
-    game().storyTutorialStart(story, [](int) { game().addSubTutorial(); });
+    tutorialState().setFocus(tutorial, story);
+    game().storyTutorialStart(story, [](int) { tutorialState().addSubTutorial(); });
 }
 
 /// `target` decides the colours while `after` is still on its way there.
@@ -42,15 +42,15 @@ void TraningPopup::Setting(int masterId, Strength before, Strength after, TouchH
     showStrength(at("status"), before, after, after);
     addTraningChara(at("chara"), masterId);
 
-    if (!game().isTutorialTraning()) return;
-    if (game().getSubTutorial() == kAtAbilityRows) guide(at("tutorial"), kConfirmStory);
+    if (!tutorialState().isTutorialTraning()) return;
+    if (tutorialState().getSubTutorial() == kAtAbilityRows) guide(at("tutorial"), kConfirmStory);
     onTap(passThrough(at<Button>("tutorial/tutorial_button")), Se::Button, [] { game().storyTutorialReStart(); });
     at("tutorial").setVisible(true);
 }
 
 void TraningSkillup::Setting(const std::string& charaId) {
     m_charaId = charaId;
-    m_inTutorial = game().isTutorialTraning();
+    m_inTutorial = tutorialState().isTutorialTraning();
     std::vector<std::string> names;
     for (const auto& [id, row] : masterTable("traning_lvup")) {
         if (!m_inTutorial || id == kLevelRow) names.push_back(convertString(row, "name"));
@@ -61,15 +61,15 @@ void TraningSkillup::Setting(const std::string& charaId) {
     gameLog("TraningSkillup::Setting");
     update(0);
 
-    if (m_inTutorial && game().getSubTutorial() == kAtAbilityButton) {
-        game().nonFocus(kAbilityButtonFocus);
+    if (m_inTutorial && tutorialState().getSubTutorial() == kAtAbilityButton) {
+        tutorialState().nonFocus(kAbilityButtonFocus);
         guide(at("tutorial"), kRowsStory);
     }
     at("tutorial").setVisible(m_inTutorial);
 }
 
 void TraningSkillup::update(float) {
-    at("close_button").setVisible(!m_inTutorial || game().getSubTutorial() != kAtAbilityRows);
+    at("close_button").setVisible(!m_inTutorial || tutorialState().getSubTutorial() != kAtAbilityRows);
     const Strength target = strengthAfter();
     if (game().getFrameCounter() % 3 == 0) {
         for (int Strength::*value : {&Strength::level, &Strength::atk, &Strength::hp}) {
@@ -119,6 +119,6 @@ void TraningSkillup::decide() {
     result.hpUp = after.hp - before.hp;
 
     auto& dialog = screens().openDialog<TraningPopup>();
-    if (m_inTutorial) game().nonFocus(at("tutorial"), kRowsStory);
+    if (m_inTutorial) tutorialState().nonFocus(at("tutorial"), kRowsStory);
     dialog.Setting(chara().masterId, before, after, confirmation(dialog, result));
 }

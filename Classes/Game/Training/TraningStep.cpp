@@ -61,7 +61,7 @@ void Traning::fadeLocked(Callback whileDark, Callback onEnd) {
 
 RoomScene Traning::scene() const {
     const std::string icon = m_useGoods.empty() ? traningIcon(m_param.traningId, m_param.traningLv)
-                                                : sret("goods_%03d.png", game().getGoods(m_useGoods).masterId);
+                                                : sret("goods_%03d.png", playerRecords().getGoods(m_useGoods).masterId);
     return {m_param.traningId, levelBand(m_param.traningLv), icon, m_data.outId};
 }
 
@@ -103,7 +103,7 @@ void Traning::traningAnimeEnd() {
 
 void Traning::charaUpdate() {
     // Asked now: the new level is what ends the course.
-    const bool inTutorial = game().isTutorialTraning();
+    const bool inTutorial = tutorialState().isTutorialTraning();
     const auto onSaved = [this, inTutorial](const Json&) {
         onStepSuccess();
         if (inTutorial) traningTutorialLevelsSaved();
@@ -119,7 +119,7 @@ void Traning::goodsUpdate() {
 }
 
 void Traning::goodsUse() {
-    const auto onUsed = [this, goodsId = game().getGoods(m_useGoods).masterId](const Json&) {
+    const auto onUsed = [this, goodsId = playerRecords().getGoods(m_useGoods).masterId](const Json&) {
         m_data.useGoodsId = goodsId;
         m_messages.messagePush(sret("%sを消費した。", convertString(masterRow("goods", goodsId), "name")));
         m_useGoods.clear();

@@ -11,7 +11,7 @@ constexpr const char* kResultCaption = "イベントリザルト";
 
 /// Events wait until both tutorials are over.
 bool eventsAreOpen() {
-    return tutorialState().isTutorialFinished() && !game().isTutorialTraning();
+    return tutorialState().isTutorialFinished() && !tutorialState().isTutorialTraning();
 }
 
 }  // namespace

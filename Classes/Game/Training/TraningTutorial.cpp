@@ -37,17 +37,17 @@ enum SubStep : int {
 constexpr int kClosingStory = 46;
 
 void moveFocus(Highlight from, Highlight to) {
-    game().nonFocus(from);
-    game().setFocus(to);
+    tutorialState().nonFocus(from);
+    tutorialState().setFocus(to);
 }
 
 void nextSubStep() {
-    game().addSubTutorial();
+    tutorialState().addSubTutorial();
 }
 
 /// Takes the highlight `from` away and tells the stories, each under its own highlight.
 void teach(Highlight from, std::vector<TourStop> stops, Callback onEnd = nextSubStep) {
-    game().nonFocus(from);
+    tutorialState().nonFocus(from);
     tutorialTour(std::move(stops), std::move(onEnd));
 }
 
@@ -65,10 +65,10 @@ void teachPowerUp() {
 
 void closeCourse() {
     game().storyTutorialStart(kClosingStory, [](int) {
-        game().endTutorialTraning();
+        tutorialState().endTutorialTraning();
         // The deck lesson passes over this step; nothing else would lead on from it.
-        if (game().getTutorial() != kTutorialTraning) return;
-        game().addTutorial();
+        if (tutorialState().getTutorial() != kTutorialTraning) return;
+        tutorialState().addTutorial();
         game().tutorialMain();
     });
 }
@@ -76,27 +76,27 @@ void closeCourse() {
 }  // namespace
 
 void traningTutorialOpened(const UserCharaData& chara) {
-    if (!game().isTutorialTraning()) return;
-    game().startTutorialTraning();
+    if (!tutorialState().isTutorialTraning()) return;
+    tutorialState().startTutorialTraning();
     if (chara.level >= 2) {
-        game().nonFocus(kCharaToTrain);
+        tutorialState().nonFocus(kCharaToTrain);
         closeCourse();
     } else if (chara.getTraningEnergy() < UserCharaData::kMaxTraningEnergy) {
         // The first training was done in an earlier run of the game.
-        game().nonFocus(kCharaToTrain);
-        while (game().getSubTutorial() < kBackHome) nextSubStep();
-    } else if (game().getSubTutorial() == kOpening) {
+        tutorialState().nonFocus(kCharaToTrain);
+        while (tutorialState().getSubTutorial() < kBackHome) nextSubStep();
+    } else if (tutorialState().getSubTutorial() == kOpening) {
         teach(kCharaToTrain, {{34, kTraningButton}});
     }
 }
 
 void traningTutorialModeEntered(TraningMode mode) {
-    if (!game().isTutorialTraning()) {
-        if (mode == TraningMode::PowerUp && game().getTutorial() == kTutorialStage) closeCourse();
+    if (!tutorialState().isTutorialTraning()) {
+        if (mode == TraningMode::PowerUp && tutorialState().getTutorial() == kTutorialStage) closeCourse();
         return;
     }
     const auto isAt = [mode](TraningMode wanted, SubStep subStep) {
-        return mode == wanted && game().getSubTutorial() == subStep;
+        return mode == wanted && tutorialState().getSubTutorial() == subStep;
     };
     if (isAt(TraningMode::Choice, kFirstChoice)) {
         teachChoosing();
@@ -109,8 +109,8 @@ void traningTutorialModeEntered(TraningMode mode) {
         moveFocus(kStepUnderWay, kTapMarker);
     } else if (isAt(TraningMode::Choice, kFirstTraning)) {
         // The marker's highlight has done its work, and would cover the button that comes next.
-        game().nonFocus(kStepUnderWay);
-        game().nonFocus(kTapMarker);
+        tutorialState().nonFocus(kStepUnderWay);
+        tutorialState().nonFocus(kTapMarker);
         teach(kPushButton, {{37, kReturnButton}});
     } else if (isAt(TraningMode::Home, kBackHome)) {
         teach(kReturnButton, {{38, kPowerUpButton}});
@@ -120,8 +120,8 @@ void traningTutorialModeEntered(TraningMode mode) {
 }
 
 void traningTutorialLevelsSaved() {
-    if (game().getSubTutorial() != kLevelsSent) return;
-    game().nonFocus(kConfirmLevels);
+    if (tutorialState().getSubTutorial() != kLevelsSent) return;
+    tutorialState().nonFocus(kConfirmLevels);
     nextSubStep();
     closeCourse();
 }
