@@ -4,6 +4,7 @@
 
 #include "Game/GameManager.h"
 #include "Game/MainScene.h"
+#include "Game/ScreenStack.h"
 #include "System/AudioManager.h"
 #include "System/Log.h"
 #include "System/SystemServices.h"
@@ -55,7 +56,7 @@ void setSearchPaths() {
 }  // namespace
 
 AppDelegate::~AppDelegate() {
-    if (GameManager* manager = GameManager::getInstance()) manager->screens().closeAllScreens();
+    if (GameManager::getInstance()) screens().closeAllScreens();
     Director::shutDown();
     engine::dropPostedWork();
     AudioManager::destroyInstance();

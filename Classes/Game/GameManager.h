@@ -1,7 +1,8 @@
 // The hub that every screen goes through: the current mode, the frame, what each tutorial step shows and the story
 // starts. The records, the screen stack, the tutorial's progress and the login session are parts of their own, which
-// it holds and forwards to; a file that needs only one part includes that part's header. Each group below names the
-// file that holds it.
+// it holds; a file that needs one of them includes that part's header and calls it through its accessor, such as
+// `playerRecords()`. The one-line forwards below keep the manager's own names for what the parts do. Each group below
+// names the file that holds it.
 #pragma once
 
 #include <functional>
@@ -105,7 +106,6 @@ public:
     // The pages, popups and bars: ScreenStack.h. These forward to it; screens are opened there, through
     // `screens().openPage`, `openDialog` and `openFading`.
 
-    ScreenStack& screens() { return m_screens; }
     void setPopupFooter(Node& page) { m_screens.setPopupFooter(page); }
     void setPopup(Node& popup, bool fade, bool gray) override { m_screens.setPopup(popup, fade, gray); }
     void setBattle(Node& battle) { m_screens.setBattle(battle); }
@@ -119,8 +119,6 @@ public:
 
     // The player's records: Records/PlayerRecords.h. These forward to them.
 
-    PlayerRecords& records() { return m_records; }
-    const PlayerRecords& records() const { return m_records; }
     bool dataSync(const std::string& answer) { return m_records.dataSync(answer); }
     bool dataSync(const Json& answer) { return m_records.dataSync(answer); }
     UserData& getUserData() { return m_records.getUserData(); }
@@ -147,7 +145,6 @@ public:
     /// Signs up on a new device and logs in on any other, then goes home or on with the tutorial.
     void login();
     void loginStart();
-    LoginSession& session() { return m_session; }
     int getPvpNowRank() const { return m_session.getPvpNowRank(); }
     static int getPvpNowRankCheck() { return LoginSession::getPvpNowRankCheck(); }
     bool getPvpChange() { return m_session.getPvpChange(); }
@@ -170,7 +167,6 @@ public:
 
     // The tutorial: TutorialState.h, which these forward to, and GameManagerTutorial.cpp
 
-    TutorialState& tutorial() { return m_tutorial; }
     int getTutorial() const { return m_tutorial.getTutorial(); }
     void setTutorial(int step) { m_tutorial.setTutorial(step); }
     void addTutorial() { m_tutorial.addTutorial(); }
