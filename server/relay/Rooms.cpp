@@ -22,9 +22,10 @@ constexpr int kRetryMilliseconds = 300;
 /// faster than that (some 2,500 a second), while a flood sends hundreds of thousands.
 constexpr double kMessagesPerSecond = 20'000;
 constexpr double kMostMessagesAtOnce = 20'000;
-/// Two such connections from one address at full speed; more is a machine that floods, whatever its connections do.
-constexpr double kMessagesPerSecondFromOneAddress = 40'000;
-constexpr double kMostMessagesAtOnceFromOneAddress = 40'000;
+/// One such connection at full speed, which is still several scripted players; more is a machine that floods, whatever
+/// its connections do, and would take the relay's time from everyone else.
+constexpr double kMessagesPerSecondFromOneAddress = 20'000;
+constexpr double kMostMessagesAtOnceFromOneAddress = 20'000;
 /// One who finds no opponent makes a new room only after some seconds.
 constexpr std::size_t kRoomsPerMinute = 30;
 constexpr std::int64_t kMinute = 60'000;

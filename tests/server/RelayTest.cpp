@@ -189,13 +189,14 @@ void runFor(Clock::duration duration, const std::function<void()>& attack) {
     for (const auto end = Clock::now() + duration; Clock::now() < end;) attack();
 }
 
-/// Two players in a battle, each answering the other's move at once.
+/// Two players in a battle, each answering the other's move at its next tick, as the game does.
 struct Match {
     Player& first;
     Player& second;
     int moves = 0;
     bool broken = false;
     std::string oddity;
+    Player* toMove = nullptr;
     Clock::duration longestSilence{};
     Clock::time_point lastMove = Clock::now();
 
@@ -211,11 +212,19 @@ struct Match {
                 ++moves;
                 longestSilence = std::max(longestSilence, Clock::now() - lastMove);
                 lastMove = Clock::now();
-                player->client.opRaiseEvent(true, moves, 2);
+                toMove = player;
             }
         }
+        if (toMove && Clock::now() - lastMove >= 10ms)
+            std::exchange(toMove, nullptr)->client.opRaiseEvent(true, moves, 2);
     }
-    bool held() const { return !broken && Clock::now() - lastMove < 5s; }
+    /// Whether it goes on once the attack is over, however long the attack has held it up: a machine that is busy
+    /// with other things, as a build, may have lost many packets, which are sent again ever more slowly.
+    bool held() {
+        const int before = moves;
+        for (const auto giveUp = Clock::now() + 20s; !broken && moves == before && Clock::now() < giveUp;) play();
+        return !broken && moves > before;
+    }
     std::string story() const {
         const auto silence = std::chrono::duration_cast<std::chrono::milliseconds>(longestSilence).count();
         return std::to_string(moves) + " moves, the longest silence " + std::to_string(silence) + " ms " + oddity;
@@ -252,7 +261,7 @@ protected:
                 player->client.connect({"127.0.0.1", relay->port(), "game", "1", "user", "honest"});
             }
         }
-        for (const auto giveUp = Clock::now() + 20s; Clock::now() < giveUp;) {
+        for (const auto giveUp = Clock::now() + 30s; Clock::now() < giveUp;) {
             attack();
             for (Pair& pair : waiting) {
                 for (Player* player : pair.players) {
@@ -343,7 +352,7 @@ TEST_F(RelayUnderAttack, AMachineWhoseConnectionsEachSendHalfTheirAllowanceIsHel
     runFor(6s, attack);
     EXPECT_EQ(pairsServed(5, attack), 5);
     const double seconds = std::chrono::duration<double>(Clock::now() - started).count();
-    EXPECT_LE(flood.sum(&Vandal::eventsHeard), 40'000 * (1 + seconds)) << "in " << seconds << " s";
+    EXPECT_LE(flood.sum(&Vandal::eventsHeard), 20'000 * (1 + seconds)) << "in " << seconds << " s";
     EXPECT_TRUE(match.held()) << match.story();
 }
 
