@@ -64,9 +64,10 @@ Endpoint::~Endpoint() {
     enet_host_destroy(m_host);
 }
 
-bool Endpoint::listen(const std::string& host, int port) {
+bool Endpoint::listen(const std::string& host, int port, std::size_t mostFromOneAddress) {
     const std::optional<ENetAddress> address = resolve(host, port);
     if (address && !m_host) m_host = openHost(&*address, kMostPeers);
+    if (m_host) m_host->duplicatePeers = mostFromOneAddress;
     return m_host != nullptr;
 }
 
@@ -84,6 +85,8 @@ std::optional<Endpoint::PeerId> Endpoint::connect(const std::string& host, int p
 Endpoint::PeerId Endpoint::adopt(ENetPeer* peer) {
     enet_peer_timeout(peer, kTimeoutLimit, kSilenceMilliseconds, kSlowLineSilenceMilliseconds);
     m_peers[++m_lastId] = peer;
+    // The id rides on the peer, so that finding it costs nothing however many there are.
+    peer->data = reinterpret_cast<void*>(static_cast<std::uintptr_t>(m_lastId));
     return m_lastId;
 }
 
@@ -97,14 +100,27 @@ void Endpoint::disconnect(PeerId peer) {
     if (m_peers.contains(peer)) enet_peer_disconnect_later(m_peers[peer], 0);
 }
 
+void Endpoint::drop(PeerId peer) {
+    const auto found = m_peers.find(peer);
+    if (found == m_peers.end()) return;
+    enet_peer_disconnect_now(found->second, 0);
+    found->second->data = nullptr;
+    m_peers.erase(found);
+}
+
+std::uint32_t Endpoint::address(PeerId peer) const {
+    const auto found = m_peers.find(peer);
+    return found == m_peers.end() ? 0 : ENET_NET_TO_HOST_32(found->second->address.host);
+}
+
 std::optional<Endpoint::Event> Endpoint::poll(int milliseconds) {
     ENetEvent event;
     if (!m_host) return std::nullopt;
     if (std::optional<Event> silent = silentPeer()) return silent;
     if (enet_host_service(m_host, &event, static_cast<enet_uint32>(milliseconds)) <= 0) return std::nullopt;
 
-    const auto known = std::ranges::find_if(m_peers, [&](const auto& entry) { return entry.second == event.peer; });
-    const PeerId id = known == m_peers.end() ? adopt(event.peer) : known->first;
+    const auto known = static_cast<PeerId>(reinterpret_cast<std::uintptr_t>(event.peer->data));
+    const PeerId id = known != 0 && m_peers.contains(known) ? known : adopt(event.peer);
     if (event.type == ENET_EVENT_TYPE_CONNECT) return Event{Event::Kind::Connected, id};
     if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
         m_peers.erase(id);

@@ -32,8 +32,9 @@ public:
     Endpoint(const Endpoint&) = delete;
     Endpoint& operator=(const Endpoint&) = delete;
 
-    /// False when the address cannot be had. Port 0 picks a free one.
-    bool listen(const std::string& host, int port);
+    /// False when the address cannot be had. Port 0 picks a free one. A connection from an address that already has
+    /// `mostFromOneAddress`, counting those still being made, is not answered at all.
+    bool listen(const std::string& host, int port, std::size_t mostFromOneAddress = kMostPeers);
     int port() const;
     std::size_t peerCount() const { return m_peers.size(); }
     /// Empty for an unknown host; otherwise Connected or Disconnected follows.
@@ -43,6 +44,10 @@ public:
     void send(PeerId peer, const std::string& packet, bool reliable = true);
     /// Delivers what is queued first; Disconnected follows.
     void disconnect(PeerId peer);
+    /// Frees the peer's place at once, dropping what is queued; no event follows.
+    void drop(PeerId peer);
+    /// The peer's IPv4 address as a number; 0 for a peer that is gone.
+    std::uint32_t address(PeerId peer) const;
 
     /// Sends what is queued and waits up to `milliseconds` for the next event.
     std::optional<Event> poll(int milliseconds = 0);

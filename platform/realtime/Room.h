@@ -20,6 +20,8 @@ enum ErrorCode : int {
     kRoomClosed,
     kNoSuchRoom,
     kUnsupported,
+    /// The relay has no place for the player now, or none for more from the player's address.
+    kRelayFull,
 };
 
 struct RoomOptions {

@@ -7,13 +7,11 @@
 namespace server {
 namespace {
 constexpr int kPollMilliseconds = 20;
-/// Places kept for newcomers, who would otherwise knock until a place comes free.
-constexpr std::size_t kPlacesKeptFree = 16;
 }  // namespace
 
 std::unique_ptr<Relay> Relay::start(const std::string& host, int port) {
     auto relay = std::make_unique<Relay>();
-    if (!relay->m_endpoint.listen(host, port)) return nullptr;
+    if (!relay->m_endpoint.listen(host, port, Rooms::kMostConnectionsFromOneAddress)) return nullptr;
     relay->m_port = relay->m_endpoint.port();
     relay->m_thread = std::jthread([self = relay.get()](const std::stop_token& stop) { self->serve(stop); });
     return relay;
@@ -31,21 +29,26 @@ void Relay::serve(const std::stop_token& stop) {
         rooms.advance((std::chrono::steady_clock::now() - started) / std::chrono::milliseconds(1));
         if (!event) continue;
         if (event->kind == Kind::Connected) {
-            rooms.connected(event->peer);
-            // The connection that has gone longest without a room makes way for those to come.
-            if (m_endpoint.peerCount() > realtime::Endpoint::kMostPeers - kPlacesKeptFree) {
-                if (const auto idlest = rooms.longestWithoutRoom(event->peer)) {
-                    rooms.disconnected(*idlest);
-                    m_endpoint.disconnect(*idlest);
-                }
+            // Places beyond the relay's own are kept for telling newcomers that it is full.
+            if (const auto evicted = rooms.connected(event->peer, m_endpoint.address(event->peer))) {
+                m_endpoint.drop(*evicted);
             }
+            continue;
+        }
+        if (event->kind == Kind::Disconnected) {
+            rooms.disconnected(event->peer);
             continue;
         }
 
         const std::optional<realtime::Message> message = realtime::decode(event->packet);
-        if (event->kind == Kind::Received && message && rooms.receive(event->peer, *message)) continue;
-        rooms.disconnected(event->peer);
-        m_endpoint.disconnect(event->peer);
+        switch (message ? rooms.receive(event->peer, *message) : Rooms::Verdict::Drop) {
+            case Rooms::Verdict::Keep: break;
+            case Rooms::Verdict::Close: m_endpoint.disconnect(event->peer); break;
+            case Rooms::Verdict::Drop:
+                rooms.disconnected(event->peer);
+                m_endpoint.drop(event->peer);
+                break;
+        }
     }
 }
 

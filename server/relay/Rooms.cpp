@@ -7,17 +7,25 @@ namespace server {
 namespace {
 
 using namespace realtime;
+using Verdict = Rooms::Verdict;
 
 constexpr std::size_t kLongestName = 200;
 constexpr std::size_t kLargestRoomRequest = 1024;
 constexpr std::size_t kMostListedRooms = 32;
 constexpr std::size_t kMostRooms = 1024;
+/// A player has one room at a time, and the game's emptied rooms keep their names for seconds only; so this leaves
+/// room for a household behind one address, and still lets no machine hold more than a small share.
+constexpr std::size_t kMostRoomsFromOneAddress = 32;
 constexpr int kLongestTtl = 60'000;
 constexpr int kRetryMilliseconds = 300;
 /// A game that waits for its opponent sends a message every 10 ms, and the scripted player runs games many times
 /// faster than that (some 2,500 a second), while a flood sends hundreds of thousands.
 constexpr double kMessagesPerSecond = 20'000;
 constexpr double kMostMessagesAtOnce = 20'000;
+/// One such connection at full speed, which is still several scripted players; more is a machine that floods, whatever
+/// its connections do, and would take the relay's time from everyone else.
+constexpr double kMessagesPerSecondFromOneAddress = 20'000;
+constexpr double kMostMessagesAtOnceFromOneAddress = 20'000;
 /// One who finds no opponent makes a new room only after some seconds.
 constexpr std::size_t kRoomsPerMinute = 30;
 constexpr std::int64_t kMinute = 60'000;
@@ -34,140 +42,190 @@ Hashtable listedProperties(const RoomOptions& options) {
     return listed;
 }
 
+Verdict keepIf(bool kept) {
+    return kept ? Verdict::Keep : Verdict::Drop;
+}
+
 }  // namespace
 
-void Rooms::connected(PeerId peer) {
-    m_usage[peer] = {.roomlessSince = m_now, .allowance = kMostMessagesAtOnce, .allowanceTime = m_now};
+bool Rooms::spend(Allowance& allowance, double perSecond, double most) const {
+    const double earned = static_cast<double>(m_now - allowance.since) * perSecond / 1000;
+    allowance.left = std::min(most, allowance.left + earned) - 1;
+    allowance.since = m_now;
+    return allowance.left >= 0;
 }
 
-bool Rooms::withinAllowance(PeerId peer) {
-    if (!m_usage.contains(peer)) connected(peer);
-    Usage& usage = m_usage[peer];
-    const double earned = static_cast<double>(m_now - usage.allowanceTime) * kMessagesPerSecond / 1000;
-    usage.allowance = std::min(kMostMessagesAtOnce, usage.allowance + earned) - 1;
-    usage.allowanceTime = m_now;
-    return usage.allowance >= 0;
-}
-
-std::optional<Rooms::PeerId> Rooms::longestWithoutRoom(PeerId newcomer) const {
-    std::optional<PeerId> longest;
-    std::int64_t since = 0;
-    for (const auto& [peer, usage] : m_usage) {
-        if (peer == newcomer || !usage.roomlessSince || (longest && *usage.roomlessSince >= since)) continue;
-        longest = peer;
-        since = *usage.roomlessSince;
+std::optional<Rooms::PeerId> Rooms::connected(PeerId peer, Address address) {
+    const auto [source, made] = m_sources.try_emplace(address);
+    if (made) source->second.allowance = {kMostMessagesAtOnceFromOneAddress, m_now};
+    ++source->second.connections;
+    Usage& usage = m_usage[peer] = {.address = address, .allowance = {kMostMessagesAtOnce, m_now}};
+    if (m_usage.size() - m_turnedAway <= kMostConnections) {
+        setRoomless(peer, usage, true);
+        return std::nullopt;
     }
-    return longest;
+    // Those in a room are playing, or about to; one that has sat in none for longest makes way.
+    if (m_roomless.empty()) {
+        usage.turnedAway = true;
+        ++m_turnedAway;
+        return std::nullopt;
+    }
+    const PeerId idlest = m_roomless.begin()->second;
+    setRoomless(peer, usage, true);
+    disconnected(idlest);
+    return idlest;
 }
 
-bool Rooms::receive(PeerId peer, const Message& message) {
-    if (!withinAllowance(peer)) return false;
+Verdict Rooms::receive(PeerId peer, const Message& message) {
+    const auto usage = m_usage.find(peer);
+    if (usage == m_usage.end()) return Verdict::Drop;
+    Source& source = m_sources.at(usage->second.address);
+    if (!spend(usage->second.allowance, kMessagesPerSecond, kMostMessagesAtOnce) ||
+        !spend(source.allowance, kMessagesPerSecondFromOneAddress, kMostMessagesAtOnceFromOneAddress)) {
+        return Verdict::Drop;
+    }
+    if (usage->second.turnedAway) {
+        if (message.op != Op::Connect) return Verdict::Drop;
+        answer(peer, Op::Connect, kRelayFull, "the relay is full");
+        return Verdict::Close;
+    }
     const auto found = m_players.find(peer);
-    if (found == m_players.end()) return message.op == Op::Connect && connect(peer, message.fields);
+    if (found == m_players.end()) return message.op == Op::Connect ? connect(peer, message.fields) : Verdict::Drop;
 
     Player& player = found->second;
     switch (message.op) {
         case Op::CreateRoom:
         case Op::JoinOrCreateRoom:
         case Op::JoinRoom:
-            if (!nameFrom(message.fields["room"]) || encode(message).size() > kLargestRoomRequest) return false;
-            return enterNamed(player, message);
-        case Op::JoinRandomRoom: enterRandom(player, message.fields); return true;
+            if (!nameFrom(message.fields["room"]) || encode(message).size() > kLargestRoomRequest) return Verdict::Drop;
+            return keepIf(enterNamed(player, message));
+        case Op::JoinRandomRoom: enterRandom(player, message.fields); return Verdict::Keep;
         case Op::LeaveRoom:
-            player.room ? answer(player, message.op, kOk) : answer(player, message.op, kNotAllowedNow, "not in a room");
+            player.room ? answer(peer, message.op, kOk) : answer(peer, message.op, kNotAllowedNow, "not in a room");
             leave(player, message.fields["inactive"] == true);
-            return true;
-        case Op::Rpc: answer(player, message.op, kUnsupported, "this relay has no procedures"); return true;
+            return Verdict::Keep;
+        case Op::Rpc: answer(peer, message.op, kUnsupported, "this relay has no procedures"); return Verdict::Keep;
         case Op::Event: {
             const int code = message.fields["code"].toInt().value_or(-1);
-            if (code < 0 || code > 255) return false;
+            if (code < 0 || code > 255) return Verdict::Drop;
             forward(player, message.fields);
-            return true;
+            return Verdict::Keep;
         }
-        default: return false;
+        default: return Verdict::Drop;
     }
 }
 
-bool Rooms::connect(PeerId peer, const Object& fields) {
+Verdict Rooms::connect(PeerId peer, const Object& fields) {
     const auto application = nameFrom(fields["app"]);
     const auto version = nameFrom(fields["version"]);
     const auto name = nameFrom(fields["name"]);
-    if (!application || !version || !name) return false;
+    if (!application || !version || !name) return Verdict::Drop;
 
     Player& player = m_players[peer] = {peer, {*application, *version}, *name};
-    answer(player, Op::Connect, kOk);
+    answer(peer, Op::Connect, kOk);
     sendRoomList(player);
-    return true;
+    return Verdict::Keep;
 }
 
 void Rooms::disconnected(PeerId peer) {
-    m_usage.erase(peer);
-    const auto found = m_players.find(peer);
-    if (found == m_players.end()) return;
-    leave(found->second, false);
-    m_players.erase(found);
+    const auto usage = m_usage.find(peer);
+    if (usage == m_usage.end()) return;
+    if (const auto found = m_players.find(peer); found != m_players.end()) {
+        leave(found->second, false);
+        m_players.erase(found);
+    }
+    setRoomless(peer, usage->second, false);
+    if (usage->second.turnedAway) --m_turnedAway;
+    const Address address = usage->second.address;
+    m_usage.erase(usage);
+    --m_sources.at(address).connections;
+    forgetIfIdle(address);
 }
 
 void Rooms::advance(std::int64_t milliseconds) {
     m_now = milliseconds;
-    m_rooms.remove_if([this](const Room& room) { return room.expiry && *room.expiry <= m_now; });
-    for (auto& [peer, player] : m_players) {
-        if (player.roomListDue && *player.roomListDue <= m_now) sendRoomList(player);
+    while (!m_expiries.empty() && m_expiries.begin()->first <= m_now) {
+        remove(m_expiries.begin()->second);
+        m_expiries.erase(m_expiries.begin());
+    }
+    while (!m_listsDue.empty() && m_listsDue.begin()->first <= m_now) {
+        const auto [due, peer] = *m_listsDue.begin();
+        m_listsDue.erase(m_listsDue.begin());
+        const auto player = m_players.find(peer);
+        if (player != m_players.end() && player->second.roomListDue == due) sendRoomList(player->second);
+    }
+    while (!m_sourceChecks.empty() && m_sourceChecks.begin()->first <= m_now) {
+        const Address address = m_sourceChecks.begin()->second;
+        m_sourceChecks.erase(m_sourceChecks.begin());
+        forgetIfIdle(address);
     }
 }
 
 bool Rooms::enterNamed(Player& player, const Message& request) {
     const auto refuse = [&](ErrorCode error, const char* why) {
-        answer(player, request.op, error, why);
-        player.roomListDue = m_now + kRetryMilliseconds;
+        answer(player.peer, request.op, error, why);
+        sendRoomListAt(player, m_now + kRetryMilliseconds);
         return true;
     };
     if (player.room) {
-        answer(player, request.op, kNotAllowedNow, "already in a room");
+        answer(player.peer, request.op, kNotAllowedNow, "already in a room");
         return true;
     }
 
     const std::string name = *request.fields["room"].toString();
-    const auto room = std::ranges::find_if(
-        m_rooms, [&](const Room& each) { return each.world == player.world && each.name == name; });
-    if (room != m_rooms.end()) {
+    if (const auto named = m_named.find({player.world, name}); named != m_named.end()) {
+        Room& room = *named->second;
         if (request.op == Op::CreateRoom) return refuse(kRoomExists, "a room of that name exists");
-        if (!room->open) return refuse(kRoomClosed, "the room is closed");
-        enter(player, *room, request.op);
+        if (!room.open) return refuse(kRoomClosed, "the room is closed");
+        enter(player, room, request.op);
         return true;
     }
     if (request.op == Op::JoinRoom) return refuse(kNoSuchRoom, "there is no such room");
 
-    std::deque<std::int64_t>& made = m_usage[player.peer].roomsMade;
+    Usage& usage = m_usage.at(player.peer);
+    std::deque<std::int64_t>& made = usage.roomsMade;
     while (!made.empty() && made.front() <= m_now - kMinute) made.pop_front();
     if (made.size() >= kRoomsPerMinute) return false;
-    if (m_rooms.size() >= kMostRooms) return refuse(kNotAllowedNow, "the relay is full");
+    Source& source = m_sources.at(usage.address);
+    if (m_rooms.size() >= kMostRooms) return refuse(kRelayFull, "the relay is full");
+    if (source.rooms >= kMostRoomsFromOneAddress) return refuse(kRelayFull, "this address has all the rooms it may");
     made.push_back(m_now);
-    enter(player, m_rooms.emplace_back(Room{player.world, name, optionsFrom(request.fields)}), request.op);
+    ++source.rooms;
+
+    Room& room = m_rooms.emplace_back(Room{player.world, name, usage.address, optionsFrom(request.fields)});
+    room.age = ++m_lastAge;
+    room.listing = encode({Op::RoomList, listedProperties(room.options)});
+    m_named[{room.world, room.name}] = std::prev(m_rooms.end());
+    list(room);
+    enter(player, room, request.op);
     return true;
 }
 
 void Rooms::enterRandom(Player& player, const Object& fields) {
-    if (player.room) return answer(player, Op::JoinRandomRoom, kNotAllowedNow, "already in a room");
+    if (player.room) return answer(player.peer, Op::JoinRandomRoom, kNotAllowedNow, "already in a room");
     const Hashtable expected = tableFrom(fields["properties"]);
-    for (Room& room : m_rooms) {
-        if (room.world != player.world || !room.open || !room.options.visible) continue;
-        const Object listed = listedProperties(room.options);
-        if (std::ranges::all_of(expected, [&](const auto& entry) { return listed[entry.first] == entry.second; })) {
-            return enter(player, room, Op::JoinRandomRoom);
+    Room* oldest = nullptr;
+    if (const auto listed = m_listed.find(player.world); listed != m_listed.end()) {
+        for (const auto& [listing, kind] : listed->second.kinds) {
+            const Object properties = kind.properties;
+            const bool matches = std::ranges::all_of(
+                expected, [&](const auto& entry) { return properties[entry.first] == entry.second; });
+            Room* first = kind.rooms.begin()->second;
+            if (matches && (!oldest || first->age < oldest->age)) oldest = first;
         }
     }
-    answer(player, Op::JoinRandomRoom, kNoMatchFound, "no room matches");
+    if (!oldest) return answer(player.peer, Op::JoinRandomRoom, kNoMatchFound, "no room matches");
+    enter(player, *oldest, Op::JoinRandomRoom);
 }
 
 void Rooms::enter(Player& player, Room& room, Op op) {
     player.room = &room;
-    m_usage[player.peer].roomlessSince.reset();
+    setRoomless(player.peer, m_usage.at(player.peer), false);
     player.number = ++room.lastNumber;
     player.roomListDue.reset();
     room.players[player.number] = player.peer;
     // For good: a newcomer must not land in what is left of somebody else's match.
-    if (std::ssize(room.players) == room.options.maxPlayers) room.open = false;
+    if (std::ssize(room.players) == room.options.maxPlayers) unlist(room);
 
     Hashtable names;
     for (const auto& [number, peer] : room.players) names[std::to_string(number)] = m_players.at(peer).name;
@@ -184,16 +242,68 @@ void Rooms::leave(Player& player, bool inactive) {
     tellOthers(player, Op::PlayerLeft, {{"inactive", inactive}});
     Room& room = *std::exchange(player.room, nullptr);
     room.players.erase(player.number);
-    if (const auto usage = m_usage.find(player.peer); usage != m_usage.end()) usage->second.roomlessSince = m_now;
+    if (const auto usage = m_usage.find(player.peer); usage != m_usage.end()) {
+        setRoomless(player.peer, usage->second, true);
+    }
     if (!room.players.empty()) return;
 
     const auto bounded = [](int ttl) { return std::clamp(ttl, 0, kLongestTtl); };
-    room.open = false;
-    room.expiry = m_now + bounded(room.options.emptyRoomTtl) + (inactive ? bounded(room.options.playerTtl) : 0);
+    unlist(room);
+    const std::int64_t expiry =
+        m_now + bounded(room.options.emptyRoomTtl) + (inactive ? bounded(room.options.playerTtl) : 0);
+    m_expiries.emplace(expiry, m_named.at({room.world, room.name}));
+}
+
+void Rooms::list(Room& room) {
+    if (!room.options.visible) return;
+    Listed& listed = m_listed[room.world];
+    listed.byAge[room.age] = &room;
+    Listed::Kind& kind = listed.kinds[room.listing];
+    if (kind.rooms.empty()) kind.properties = listedProperties(room.options);
+    kind.rooms[room.age] = &room;
+}
+
+void Rooms::unlist(Room& room) {
+    if (!std::exchange(room.open, false) || !room.options.visible) return;
+    Listed& listed = m_listed.at(room.world);
+    listed.byAge.erase(room.age);
+    const auto kind = listed.kinds.find(room.listing);
+    kind->second.rooms.erase(room.age);
+    if (kind->second.rooms.empty()) listed.kinds.erase(kind);
+    if (listed.byAge.empty()) m_listed.erase(room.world);
+}
+
+void Rooms::remove(RoomPlace room) {
+    m_named.erase({room->world, room->name});
+    --m_sources.at(room->maker).rooms;
+    forgetIfIdle(room->maker);
+    m_rooms.erase(room);
+}
+
+void Rooms::setRoomless(PeerId peer, Usage& usage, bool roomless) {
+    if (usage.roomlessSince) m_roomless.erase({*usage.roomlessSince, peer});
+    usage.roomlessSince.reset();
+    if (!roomless || usage.turnedAway) return;
+    usage.roomlessSince = m_now;
+    m_roomless.emplace(m_now, peer);
+}
+
+void Rooms::forgetIfIdle(Address address) {
+    const auto source = m_sources.find(address);
+    if (source == m_sources.end() || source->second.connections > 0 || source->second.rooms > 0) return;
+    // An address that has just flooded is remembered until its allowance is whole again.
+    const Allowance& allowance = source->second.allowance;
+    const double missing = kMostMessagesAtOnceFromOneAddress - allowance.left;
+    const auto whole = allowance.since + static_cast<std::int64_t>(missing * 1000 / kMessagesPerSecondFromOneAddress);
+    if (whole <= m_now) {
+        m_sources.erase(source);
+    } else {
+        m_sourceChecks.emplace(whole, address);
+    }
 }
 
 void Rooms::forward(const Player& sender, const Object& fields) {
-    if (!sender.room) return answer(sender, Op::Event, kNotAllowedNow, "not in a room");
+    if (!sender.room) return answer(sender.peer, Op::Event, kNotAllowedNow, "not in a room");
     tellOthers(sender, Op::Event, {{"code", fields["code"]}, {"content", fields["content"]}});
 }
 
@@ -205,18 +315,25 @@ void Rooms::tellOthers(const Player& sender, Op op, Hashtable fields) {
     }
 }
 
-void Rooms::answer(const Player& player, Op op, ErrorCode error, const char* why) {
-    m_send(player.peer, {op, Hashtable{{"error", error}, {"why", why}}});
+void Rooms::answer(PeerId peer, Op op, ErrorCode error, const char* why) {
+    m_send(peer, {op, Hashtable{{"error", error}, {"why", why}}});
 }
 
 void Rooms::sendRoomList(Player& player) {
     player.roomListDue.reset();
     Hashtable rooms;
-    for (const Room& room : m_rooms) {
-        const bool listed = room.world == player.world && room.open && room.options.visible;
-        if (listed && rooms.size() < kMostListedRooms) rooms[room.name] = listedProperties(room.options);
+    if (const auto listed = m_listed.find(player.world); listed != m_listed.end()) {
+        for (const auto& [age, room] : listed->second.byAge) {
+            if (rooms.size() == kMostListedRooms) break;
+            rooms[room->name] = listedProperties(room->options);
+        }
     }
     m_send(player.peer, {Op::RoomList, Hashtable{{"rooms", rooms}}});
+}
+
+void Rooms::sendRoomListAt(Player& player, std::int64_t due) {
+    player.roomListDue = due;
+    m_listsDue.emplace(due, player.peer);
 }
 
 }  // namespace server

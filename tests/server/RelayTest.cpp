@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <list>
 #include <random>
 
 #include "realtime/Client.h"
 #include "server/relay/Rooms.h"
+#include "tests/support/RelayCrowd.h"
 
 using namespace realtime;
 
@@ -19,6 +21,9 @@ struct Player : Listener {
     void onAvailableRegions(const std::vector<std::string>& regions) override { client.selectRegion(regions[0]); }
     void onRoomListUpdate() override { heard.emplace_back("lobby"); }
     void connectionErrorReturn(int) override { heard.emplace_back("connection error"); }
+    void connectReturn(const Outcome& outcome) override {
+        if (outcome.failed()) heard.emplace_back(outcome.errorCode == kRelayFull ? "turned away" : "not let in");
+    }
     void serverErrorReturn(int) override { heard.emplace_back("server error"); }
     void disconnectReturn() override { heard.emplace_back("disconnected"); }
     void createRoomReturn(const Outcome& outcome) override { entered(outcome); }
@@ -177,40 +182,200 @@ TEST_F(RelayTest, AClientSurvivesARelayThatSendsRubbish) {
 
 namespace {
 
-/// A connection of its own, driven by hand.
-struct Vandal {
-    explicit Vandal(int port) : peer(*endpoint.connect("127.0.0.1", port)) {}
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
 
-    /// Whether the relay has taken or dropped it, as far as the events so far tell.
-    void service() {
-        while (const std::optional<Endpoint::Event> event = endpoint.poll()) {
-            if (event->kind == Endpoint::Event::Kind::Connected) connected = true;
-            if (event->kind == Endpoint::Event::Kind::Disconnected) dropped = true;
-            if (event->kind != Endpoint::Event::Kind::Received) continue;
-            const std::optional<Message> message = decode(event->packet);
-            if (message && message->op == Op::CreateRoom && message->fields["error"] == kOk) ++roomsMade;
+void runFor(Clock::duration duration, const std::function<void()>& attack) {
+    for (const auto end = Clock::now() + duration; Clock::now() < end;) attack();
+}
+
+/// Two players in a battle, each answering the other's move at its next tick, as the game does.
+struct Match {
+    Player& first;
+    Player& second;
+    int moves = 0;
+    bool broken = false;
+    std::string oddity;
+    Player* toMove = nullptr;
+    Clock::duration longestSilence{};
+    Clock::time_point lastMove = Clock::now();
+
+    void play() {
+        for (Player* player : {&first, &second}) {
+            player->client.service();
+            for (const std::string& heard : std::exchange(player->heard, {})) {
+                if (!heard.starts_with("event 2")) {
+                    broken = true;
+                    oddity = heard;
+                    continue;
+                }
+                ++moves;
+                longestSilence = std::max(longestSilence, Clock::now() - lastMove);
+                lastMove = Clock::now();
+                toMove = player;
+            }
         }
+        if (toMove && Clock::now() - lastMove >= 10ms)
+            std::exchange(toMove, nullptr)->client.opRaiseEvent(true, moves, 2);
     }
-    void send(const Message& message) { endpoint.send(peer, encode(message)); }
-    void introduce() { send({Op::Connect, Hashtable{{"app", "game"}, {"version", "1"}, {"name", "v"}}}); }
-    /// A room that keeps its name for as long as the relay lets it, once its creator has left.
-    void makeAndLeave(int number) {
-        send({Op::CreateRoom, toFields("v" + std::to_string(number), {.emptyRoomTtl = 1 << 30, .playerTtl = 1 << 30})});
-        send({Op::LeaveRoom, Hashtable{{"inactive", true}}});
+    /// Whether it goes on once the attack is over, however long the attack has held it up: a machine that is busy
+    /// with other things, as a build, may have lost many packets, which are sent again ever more slowly.
+    bool held() {
+        const int before = moves;
+        for (const auto giveUp = Clock::now() + 20s; !broken && moves == before && Clock::now() < giveUp;) play();
+        return !broken && moves > before;
     }
-
-    Endpoint endpoint;
-    Endpoint::PeerId peer;
-    bool connected = false;
-    bool dropped = false;
-    int roomsMade = 0;
+    std::string story() const {
+        const auto silence = std::chrono::duration_cast<std::chrono::milliseconds>(longestSilence).count();
+        return std::to_string(moves) + " moves, the longest silence " + std::to_string(silence) + " ms " + oddity;
+    }
 };
 
 }  // namespace
 
+class RelayUnderAttack : public RelayTest {
+protected:
+    Match startMatch() {
+        Player& first = connect();
+        Player& second = connect();
+        first.client.opCreateRoom("match", forTwo);
+        EXPECT_EQ(next(first), "match as 1");
+        EXPECT_EQ(joinRandom(second, rankRoom), "match as 2");
+        second.client.opRaiseEvent(true, 0, 2);
+        return {first, second};
+    }
+
+    /// Pairs of players who each meet in a room of their own and pass an event along, all the while letting the
+    /// attack go on: how many of them made it in time. Players share the one address, and with it its limits.
+    int pairsServed(int pairs, const std::function<void()>& attack) {
+        struct Pair {
+            std::string room;
+            Player* players[2];
+            bool served = false;
+        };
+        std::vector<Pair> waiting;
+        for (int i = 0; i < pairs; ++i) {
+            Pair& pair = waiting.emplace_back(Pair{"pair" + std::to_string(++m_pairs)});
+            for (Player*& player : pair.players) {
+                player = &players.emplace_back();
+                player->client.connect({"127.0.0.1", relay->port(), "game", "1", "user", "honest"});
+            }
+        }
+        for (const auto giveUp = Clock::now() + 30s; Clock::now() < giveUp;) {
+            attack();
+            for (Pair& pair : waiting) {
+                for (Player* player : pair.players) {
+                    player->client.service();
+                    for (const std::string& heard : std::exchange(player->heard, {})) {
+                        // Until it is let in, each comes back whenever the relay sends its lobby again.
+                        if (heard == "lobby") player->client.opJoinOrCreateRoom(pair.room, forTwo);
+                        if (heard == pair.room + " as 2") player->client.opRaiseEvent(true, 1, 1);
+                        pair.served |= heard == "event 1 from 2";
+                    }
+                }
+            }
+            if (std::ranges::all_of(waiting, &Pair::served)) break;
+        }
+        return static_cast<int>(std::ranges::count_if(waiting, &Pair::served));
+    }
+
+private:
+    int m_pairs = 0;
+};
+
+TEST_F(RelayUnderAttack, OneMachineThatFillsEveryPlaceWithRoomsShutsNobodyOut) {
+    Match match = startMatch();
+    Crowd flood(relay->port(), 256, loopback(2));
+    const auto attack = [&] {
+        flood.service([&](Vandal& vandal) {
+            vandal.send({Op::CreateRoom, toFields("f" + std::to_string(vandal.number), forTwo)});
+        });
+        match.play();
+    };
+    runFor(3s, attack);
+    EXPECT_EQ(pairsServed(3, attack), 3);
+    EXPECT_LE(flood.held(), server::Rooms::kMostConnectionsFromOneAddress);
+    EXPECT_TRUE(match.held()) << match.story();
+}
+
+TEST_F(RelayUnderAttack, IdleConnectionsMakeWayForNewcomersWhileOneAddressHoldsNoMoreThanItsShare) {
+    Match match = startMatch();
+    Crowd oneMachine(relay->port(), 300, loopback(2));
+    // Idle connections from many addresses, more than the relay serves.
+    std::list<Crowd> many;
+    for (int host = 3; host < 19; ++host) many.emplace_back(relay->port(), 16, loopback(host));
+    const auto attack = [&] {
+        oneMachine.service();
+        for (Crowd& crowd : many) crowd.service();
+        match.play();
+    };
+    runFor(2s, attack);
+    EXPECT_EQ(pairsServed(2, attack), 2);
+    EXPECT_LE(oneMachine.held(), server::Rooms::kMostConnectionsFromOneAddress);
+    EXPECT_GT(std::ranges::count_if(many, [](const Crowd& crowd) { return crowd.count(&Vandal::dropped) > 0; }), 0);
+    EXPECT_TRUE(match.held()) << match.story();
+}
+
+TEST_F(RelayUnderAttack, ANewcomerToARelayWhereEveryoneIsInARoomIsToldThatItIsFull) {
+    FullHouse everyone(relay->port(), server::Rooms::kMostConnections / 16);
+    ASSERT_TRUE(eventually([&] { return everyone.service() == static_cast<long>(server::Rooms::kMostConnections); }));
+
+    Player& late = players.emplace_back();
+    late.client.connect({"127.0.0.1", relay->port(), "game", "1", "user", "late"});
+    EXPECT_TRUE(eventually([&] {
+        everyone.service();
+        late.client.service();
+        return std::ranges::count(late.heard, "disconnected") > 0;
+    }));
+    EXPECT_EQ(late.heard, (std::list<std::string>{"turned away", "disconnected"}));
+}
+
+TEST_F(RelayUnderAttack, AMachineWhoseConnectionsEachSendHalfTheirAllowanceIsHeldToItsShare) {
+    Match match = startMatch();
+    Crowd flood(relay->port(), 48, loopback(2));
+    const auto started = Clock::now();
+    auto sentUpTo = started;
+    const auto attack = [&] {
+        flood.service([&](Vandal& vandal) {
+            vandal.send({Op::JoinOrCreateRoom, toFields("f" + std::to_string(vandal.number / 2), forTwo)});
+        });
+        flood.reconnect();
+        // Each in a room with another, and sending 10,000 events a second to it.
+        const auto now = Clock::now();
+        const long due = std::min<long>(200, (now - sentUpTo) / 100us);
+        if (due > 0) sentUpTo = now;
+        for (Vandal& vandal : flood.members) {
+            for (long i = 0; vandal.inRoom && i < due; ++i) vandal.send({Op::Event, Hashtable{{"code", 3}}});
+        }
+        match.play();
+    };
+    runFor(6s, attack);
+    EXPECT_EQ(pairsServed(5, attack), 5);
+    const double seconds = std::chrono::duration<double>(Clock::now() - started).count();
+    EXPECT_LE(flood.sum(&Vandal::eventsHeard), 20'000 * (1 + seconds)) << "in " << seconds << " s";
+    EXPECT_TRUE(match.held()) << match.story();
+}
+
+TEST_F(RelayUnderAttack, RoomsThatOneMachineLeavesBehindCountAgainstItsShare) {
+    Match match = startMatch();
+    Crowd flood(relay->port(), 40, loopback(2));
+    const auto attack = [&] {
+        // As many as one connection may make in a minute, each keeping its name for as long as it may.
+        flood.service([](Vandal& vandal) {
+            for (int i = 0; i < 30; ++i) vandal.makeAndLeave(vandal.number * 100 + i);
+        });
+        match.play();
+    };
+    runFor(3s, attack);
+    EXPECT_EQ(pairsServed(5, attack), 5);
+    EXPECT_LE(flood.sum(&Vandal::roomsMade), 32);
+    EXPECT_TRUE(match.held()) << match.story();
+}
+
 TEST_F(RelayTest, OneClientThatFloodsTheRelayWithRoomsIsDroppedAndOthersStillPlay) {
-    Vandal blaster(relay->port());
-    Vandal pacer(relay->port());
+    // Each from an address of its own, so that each meets its own limits.
+    Vandal blaster(relay->port(), loopback(2), 0);
+    Vandal pacer(relay->port(), loopback(3), 0);
     ASSERT_TRUE(eventually([&] {
         blaster.service();
         pacer.service();
@@ -222,8 +387,7 @@ TEST_F(RelayTest, OneClientThatFloodsTheRelayWithRoomsIsDroppedAndOthersStillPla
     // One room at a time, yet faster than anyone who plays makes them.
     for (int i = 0; i < 100 && !pacer.dropped; ++i) {
         pacer.makeAndLeave(10'000 + i);
-        for (const auto pause = std::chrono::steady_clock::now() + std::chrono::milliseconds(20);
-             std::chrono::steady_clock::now() < pause;) {
+        for (const auto pause = Clock::now() + 20ms; Clock::now() < pause;) {
             blaster.service();
             pacer.service();
         }
@@ -241,49 +405,24 @@ TEST_F(RelayTest, OneClientThatFloodsTheRelayWithRoomsIsDroppedAndOthersStillPla
     EXPECT_EQ(next(honest), "a as 1");
 }
 
-TEST_F(RelayTest, AFullRelayMakesWayForANewcomerByDroppingTheLongestIdle) {
-    std::list<Vandal> idle;
-    for (int i = 0; i < 300; ++i) idle.emplace_back(relay->port());
-    const auto serviceAll = [&] {
-        for (Vandal& vandal : idle) vandal.service();
-    };
-    // Each is let in, or gives up; either way, none is still knocking when the player comes.
-    EXPECT_TRUE(eventually([&] {
-        serviceAll();
-        return std::ranges::all_of(idle, [](const Vandal& vandal) { return vandal.connected || vandal.dropped; });
-    }));
-
-    Player& honest = players.emplace_back();
-    honest.client.connect({"127.0.0.1", relay->port(), "game", "1", "user", "honest"});
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    bool created = false;
-    while (!created && std::chrono::steady_clock::now() < giveUp) {
-        serviceAll();
-        honest.client.service();
-        for (const std::string& heard : std::exchange(honest.heard, {})) {
-            if (heard == "lobby") honest.client.opCreateRoom("a", forTwo);
-            created |= heard == "a as 1";
-        }
-    }
-    EXPECT_TRUE(created);
-    EXPECT_GT(std::ranges::count_if(idle, [](const Vandal& vandal) { return vandal.dropped; }), 0);
-}
-
 TEST(Rooms, DropAConnectionThatSendsFasterThanAnyGameButNotOneThatPlays) {
     server::Rooms rooms([](server::Rooms::PeerId, const Message&) {});
     const Message hello{Op::Connect, Hashtable{{"app", "game"}, {"version", "1"}, {"name", "p"}}};
     const Message presence{Op::Event, Hashtable{{"code", 0}, {"content", 1}}};
     // Twice as fast as the scripted player's games, for ten seconds.
-    rooms.connected(1);
-    bool kept = rooms.receive(1, hello);
+    using Verdict = server::Rooms::Verdict;
+    rooms.connected(1, 1);
+    bool kept = rooms.receive(1, hello) == Verdict::Keep;
     for (int milliseconds = 0; milliseconds < 10'000; ++milliseconds) {
         rooms.advance(milliseconds);
-        for (int i = 0; i < 5; ++i) kept = kept && rooms.receive(1, presence);
+        for (int i = 0; i < 5; ++i) kept = kept && rooms.receive(1, presence) == Verdict::Keep;
     }
     EXPECT_TRUE(kept);
 
-    rooms.connected(2);
+    rooms.connected(2, 2);
     int sent = 0;
-    for (bool taken = rooms.receive(2, hello); taken && sent < 1'000'000; ++sent) taken = rooms.receive(2, presence);
+    for (bool taken = rooms.receive(2, hello) == Verdict::Keep; taken && sent < 1'000'000; ++sent) {
+        taken = rooms.receive(2, presence) == Verdict::Keep;
+    }
     EXPECT_LT(sent, 1'000'000);
 }

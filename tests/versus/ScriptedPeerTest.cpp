@@ -12,6 +12,7 @@
 #include "host/Settings.h"
 #include "realtime/Client.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/RelayCrowd.h"
 
 namespace {
 
@@ -240,6 +241,45 @@ TEST_F(ScriptedPeer, CancellingInAnyStateEndsIdleAndTheNextMatchWorks) {
     // No timer of those rooms is left to give this one up.
     play("require('versus').ask_for_match() wait(10) tap('net/menu/cancel_button') wait_gone('net/menu')");
     startBattle();
+}
+
+TEST_F(ScriptedPeer, APlayerForWhomTheRelayHasNoPlaceIsToldSo) {
+    const std::string& relay = host::settings().relayAddress;
+    const int port = std::stoi(relay.substr(relay.rfind(':') + 1));
+    const auto askWhile = [&](const std::function<void()>& crowdsPlay) {
+        network().connectRoom(PvpMode::Free, 0, "late");
+        await([&] {
+            crowdsPlay();
+            session.step(5);
+            return session.visible(playtest::Target::withText("対戦サーバー混雑"));
+        });
+        EXPECT_EQ(network().getState(), NetState::Idle);
+        play("game.choose('閉じる')");
+    };
+    {
+        // Every place is taken, by players in rooms.
+        FullHouse everyone(port, 15);
+        await([&] { return everyone.service() == 15 * 16; });
+        askWhile([&] { everyone.service(); });
+    }
+
+    // Every room is taken, most of them by players who have gone and may come back.
+    std::list<Crowd> keepers;
+    for (int host = 2; host < 34; ++host) keepers.emplace_back(port, 2, loopback(host));
+    const auto keep = [&] {
+        long made = 0;
+        int host = 0;
+        for (Crowd& crowd : keepers) {
+            ++host;
+            crowd.service([&](Vandal& vandal) {
+                for (int i = 0; i < 16; ++i) vandal.makeAndLeave(host * 100 + vandal.number * 20 + i);
+            });
+            made += crowd.sum(&Vandal::roomsMade);
+        }
+        return made;
+    };
+    await([&] { return keep() == 1024; });
+    askWhile(keep);
 }
 
 }  // namespace

@@ -231,6 +231,8 @@ void NetworkLogic::finish() {
         fire(disconnectHook, match.ownConnectionLost);
     }
     if (match.roomEnded) fire(m_roomEndHook);
+    if (match.relayFull)
+        showNotice("対戦サーバー混雑", "ただいま対戦サーバーが混み合っています。\n今しばしお待ちください。");
 }
 
 void NetworkLogic::disConnectRoom(int player) {
@@ -278,6 +280,7 @@ void NetworkLogic::onAvailableRegions(const std::vector<std::string>& available)
 }
 
 void NetworkLogic::connectReturn(const realtime::Outcome& outcome) {
+    m_match.relayFull = outcome.errorCode == realtime::kRelayFull;
     if (m_client) setState(outcome.failed() ? NetState::Disconnecting : NetState::Searching);
 }
 

@@ -142,6 +142,8 @@ private:
         bool gameEndReceived = false;
         bool opponentSurrendered = false;
         bool ownConnectionLost = false;
+        /// The relay had no place for this player; told once the connection has ended.
+        bool relayFull = false;
     };
 
     // The overlay and the steps: NetworkLogic.cpp
@@ -180,6 +182,8 @@ private:
     void opJoinOrCreateRoom(const std::string& name);
     void opJoinRandomRoom();
     void roomEntered(const realtime::Outcome& outcome);
+    /// Gives up when the relay has no place, so that the player learns why instead of waiting.
+    void relayFull();
     void startComputerTimer();
     void stopComputerTimer();
 

@@ -77,7 +77,9 @@ void NetworkLogic::joinRoomReturn(const realtime::Outcome& outcome) {
 }
 
 void NetworkLogic::joinOrCreateRoomReturn(const realtime::Outcome& outcome) {
-    if (getState() == NetState::Entering) outcome.failed() ? setState(NetState::Searching) : roomEntered(outcome);
+    if (getState() != NetState::Entering) return;
+    if (outcome.errorCode == realtime::kRelayFull) return relayFull();
+    outcome.failed() ? setState(NetState::Searching) : roomEntered(outcome);
 }
 
 void NetworkLogic::createRoomReturn(const realtime::Outcome& outcome) {
@@ -89,6 +91,12 @@ void NetworkLogic::roomEntered(const realtime::Outcome& outcome) {
     m_roomName = m_client->room().name;
     m_playerId = outcome.localPlayerNr;
     setState(NetState::Waiting);
+}
+
+void NetworkLogic::relayFull() {
+    gameLog("the relay is full");
+    m_match.relayFull = true;
+    cancel();
 }
 
 void NetworkLogic::startComputerTimer() {
