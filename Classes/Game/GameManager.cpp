@@ -90,7 +90,7 @@ void GameManager::update() {
     if (m_session.isLoggedIn()) energy_update();
     if (Node& overlay = m_tutorial.tutorialOverlay(); overlay.isVisible()) {
         Node& button = overlay.at("tutorial_button");
-        button.setVisible(hasTutorialReplay());
+        button.setVisible(m_tutorial.hasTutorialReplay());
         if (button.isVisible()) placeTutorialButton(overlay, button);
     }
     AudioManager::getInstance()->update();

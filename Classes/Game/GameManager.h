@@ -199,12 +199,8 @@ public:
     /// Plays over the screen that it explains; afterwards the overlay's button can replay it.
     void storyTutorialStart(int storyId, StoryEnd onEnd = {}, bool skippable = false);
     void storyTutorialReStart();
-    bool hasTutorialReplay() const { return m_tutorialReplayStory != kNoStory; }
-    void clearTutorialReplay() { m_tutorialReplayStory = kNoStory; }
 
 private:
-    static constexpr int kNoStory = -1;
-
     void wireRootButtons();
     void handleBackKey();
     void stopCheck();
@@ -254,7 +250,6 @@ private:
     int m_secondsAway = 0;
 
     TutorialState m_tutorial{m_records};
-    int m_tutorialReplayStory = kNoStory;
 };
 
 /// `game().changeMode(Mode::Home)`

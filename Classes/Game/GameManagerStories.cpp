@@ -46,14 +46,14 @@ void GameManager::storyTraningStartForce(int storyId, StoryEnd onEnd, bool skipp
 }
 
 void GameManager::storyTutorialStart(int storyId, StoryEnd onEnd, bool skippable) {
-    m_tutorialReplayStory = kNoStory;
+    m_tutorial.clearTutorialReplay();
     const auto allowReplay = [this, storyId, onEnd = std::move(onEnd)](int choice) {
-        m_tutorialReplayStory = storyId;
+        m_tutorial.setTutorialReplay(storyId);
         if (onEnd) onEnd(choice);
     };
     playStory({.id = storyId, .onEnd = allowReplay, .skippable = skippable, .fastButton = false, .gray = false});
 }
 
 void GameManager::storyTutorialReStart() {
-    if (m_tutorialReplayStory != kNoStory) storyTutorialStart(m_tutorialReplayStory);
+    if (m_tutorial.hasTutorialReplay()) storyTutorialStart(m_tutorial.getTutorialReplay());
 }

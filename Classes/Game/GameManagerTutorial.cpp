@@ -18,7 +18,7 @@ void startTutorialBattle() {
 }  // namespace
 
 void GameManager::tutorialMain() {
-    clearTutorialReplay();
+    m_tutorial.clearTutorialReplay();
     // The game was quit after the server had made the draw: the characters are there, and the stones are gone.
     if (getTutorial() == kTutorialGacha && m_mode == Mode::Tutorial && !GachaTop::canPayTutorialDraw()) addTutorial();
     // Or between the training lesson's level-up and its closing story.

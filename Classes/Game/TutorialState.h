@@ -57,12 +57,21 @@ public:
     /// A highlight whose own "tap" area is the button.
     void setFocusTap(Node& holder, int number, Callback action);
 
+    /// The tutorial story that the overlay's button plays again: the last one to have ended, none while one plays.
+    bool hasTutorialReplay() const { return m_replayStory != kNoReplay; }
+    int getTutorialReplay() const { return m_replayStory; }
+    void setTutorialReplay(int storyId) { m_replayStory = storyId; }
+    void clearTutorialReplay() { m_replayStory = kNoReplay; }
+
 private:
+    static constexpr int kNoReplay = -1;
+
     const PlayerRecords& m_records;
     Ref<Node> m_root;
     int m_step = kTutorialName;
     int m_subStep = 0;
     int m_extraSubStep = 0;
+    int m_replayStory = kNoReplay;
 };
 
 /// The running game's tutorial. It lives as long as the game manager.

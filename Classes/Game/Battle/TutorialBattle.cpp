@@ -66,7 +66,7 @@ void TutorialBattle::Setting() {
 }
 
 void TutorialBattle::update(float seconds) {
-    at("tutorial/tutorial_button").setVisible(game().hasTutorialReplay());
+    at("tutorial/tutorial_button").setVisible(tutorialState().hasTutorialReplay());
     EnemyBattle::update(seconds);
 }
 
@@ -122,7 +122,7 @@ void TutorialBattle::beginPlayerHand() {
         case kNewHand:
             return tour({{13, kWholeScreen}}, [this, enter] {
                 unfocus(kWholeScreen);
-                game().clearTutorialReplay();
+                tutorialState().clearTutorialReplay();
                 nextSubStep();
                 enter();
             });
