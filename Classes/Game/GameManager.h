@@ -123,9 +123,9 @@ public:
     bool dataSync(const Json& answer) { return m_records.dataSync(answer); }
     UserData& getUserData() { return m_records.getUserData(); }
     const PlayerRecords::CharaMap& getCharaMap() const { return m_records.getCharaMap(); }
-    PlayerRecords::GoodsMap& getGoodsMap() { return m_records.getGoodsMap(); }
-    PlayerRecords::PresentMap& getPresentMap() { return m_records.getPresentMap(); }
-    PlayerRecords::StageMap& getStageMap() { return m_records.getStageMap(); }
+    const PlayerRecords::GoodsMap& getGoodsMap() const { return m_records.getGoodsMap(); }
+    const PlayerRecords::PresentMap& getPresentMap() const { return m_records.getPresentMap(); }
+    const PlayerRecords::StageMap& getStageMap() const { return m_records.getStageMap(); }
     UserCharaData getCharaData(const std::string& objectId) const { return m_records.getCharaData(objectId); }
     UserGoodsData getGoods(const std::string& objectId) const { return m_records.getGoods(objectId); }
     bool isMainOta(const std::string& objectId) const { return m_records.isMainOta(objectId); }
@@ -134,10 +134,10 @@ public:
     int getCurrentDeck() const { return m_records.getCurrentDeck(); }
     void setCurrentDeck(int deck) { m_records.setCurrentDeck(deck); }
     void addDeck(int deck, const std::string& objectId) { m_records.addDeck(deck, objectId); }
-    PlayerRecords::FriendList& getFriendList() { return m_records.getFriendList(); }
-    PlayerRecords::FriendList& getFriendAgreeList() { return m_records.getFriendAgreeList(); }
-    PlayerRecords::FriendList& getFriendAgreeWaitList() { return m_records.getFriendAgreeWaitList(); }
-    PlayerRecords::FriendList& getFriendBlockList() { return m_records.getFriendBlockList(); }
+    const PlayerRecords::FriendList& getFriendList() const { return m_records.getFriendList(); }
+    const PlayerRecords::FriendList& getFriendAgreeList() const { return m_records.getFriendAgreeList(); }
+    const PlayerRecords::FriendList& getFriendAgreeWaitList() const { return m_records.getFriendAgreeWaitList(); }
+    const PlayerRecords::FriendList& getFriendBlockList() const { return m_records.getFriendBlockList(); }
     void movePvpLoseCount() { m_records.movePvpLoseCount(); }
 
     // Login: LoginSession.h, which these forward to, and GameManagerLogin.cpp

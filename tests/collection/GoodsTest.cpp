@@ -56,14 +56,14 @@ TEST_F(GoodsScreensTest, TheTrainingListReportsEveryHeldItemUnlessItIsGoneByThen
     )");
     EXPECT_EQ(reported, std::vector{itemOf(40)});
 
-    playerRecords().getGoodsMap().erase(itemOf(1));
+    playerRecords().dataSync(R"({"usergoods":[{"objectId":")" + itemOf(40) + R"(","mid":40}]})");
     play("wait(1) release() require('expect').equal(require('goods').shown(), { 40 })");
     EXPECT_EQ(reported.size(), 1u);
 }
 
 TEST_F(GoodsScreensTest, ADetailPageOutlastsItsItem) {
     screens().openPage<GoodsInfoMain>(GoodsInfo::kPageName).Setting(itemOf(40));
-    playerRecords().getGoodsMap().clear();
+    playerRecords().dataSync(R"({"usergoods":[]})");
     play("wait(0.2) require('expect').text('status/sell', '100')");
 }
 

@@ -65,7 +65,8 @@ class ScriptedPeer : public GameTest {
 protected:
     void SetUp() override {
         play("require('versus').log_in('アキ')");
-        playerRecords().getFriendList() = {{kPeerId, "ミナト"}};
+        playerRecords().dataSync(R"({"userfriends":[{"user_friend_obj_id":")" + kPeerId +
+                                 R"(","name":"ミナト","enable":1}]})");
         play("require('versus').open_lobby('friend')");
     }
 

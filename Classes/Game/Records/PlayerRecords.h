@@ -39,9 +39,9 @@ public:
     const CharaMap& getCharaMap() const { return m_charas; }
     /// Grows whenever the owned characters change, so that a screen can follow them without comparing them.
     std::uint64_t charaRevision() const { return m_charaRevision; }
-    GoodsMap& getGoodsMap() { return m_goods; }
-    PresentMap& getPresentMap() { return m_presents; }
-    StageMap& getStageMap() { return m_stages; }
+    const GoodsMap& getGoodsMap() const { return m_goods; }
+    const PresentMap& getPresentMap() const { return m_presents; }
+    const StageMap& getStageMap() const { return m_stages; }
     /// An id that is not owned is a fault, and gives a blank record.
     UserCharaData getCharaData(const std::string& objectId) const;
     UserGoodsData getGoods(const std::string& objectId) const;
@@ -63,11 +63,11 @@ public:
     /// Empties a slot without saving.
     void removeDeck(int deck, int slot);
 
-    FriendList& getFriendList() { return m_friends; }
+    const FriendList& getFriendList() const { return m_friends; }
     /// Requests received, and requests sent.
-    FriendList& getFriendAgreeList() { return m_friendRequestsReceived; }
-    FriendList& getFriendAgreeWaitList() { return m_friendRequestsSent; }
-    FriendList& getFriendBlockList() { return m_blockedPlayers; }
+    const FriendList& getFriendAgreeList() const { return m_friendRequestsReceived; }
+    const FriendList& getFriendAgreeWaitList() const { return m_friendRequestsSent; }
+    const FriendList& getFriendBlockList() const { return m_blockedPlayers; }
     /// A rank battle counts as lost from its start until it is won: the loss is kept on the device, added to what
     /// the server reports, and reaches the server with the next reported win.
     void movePvpLoseCount();
