@@ -12,6 +12,7 @@
 #include <boost/asio/ssl.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/strand.hpp>
+#include <boost/asio/thread_pool.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http.hpp>
 #include <cctype>
@@ -37,6 +38,8 @@ constexpr std::size_t kFilesOfOurOwn = 256;
 /// client that is still sending instead of being lost to a reset.
 constexpr std::size_t kMostDiscardedBytes = 64 << 10;
 constexpr auto kDiscardTime = std::chrono::seconds(1);
+/// Of a request that begins on a connection with nothing in hand.
+constexpr std::size_t kFirstRead = 4096;
 
 /// The soft limit afterwards.
 std::size_t raiseOpenFileLimit() {
@@ -212,11 +215,12 @@ public:
 
     /// `streamMade` makes the stream: the socket, and for TLS its context.
     template <typename... Made>
-    Session(const HttpServer::Settings& settings, const HttpServer::Handler& handler, Places& places,
-            std::string client, Made&&... streamMade)
+    Session(const HttpServer::Settings& settings, const HttpServer::Handler& handler, net::thread_pool& workers,
+            Places& places, std::string client, Made&&... streamMade)
         : Connection(std::move(client)),
           m_settings(settings),
           m_handler(handler),
+          m_workers(workers),
           m_places(places),
           m_stream(std::forward<Made>(streamMade)...),
           m_timer(socket().get_executor()) {}
@@ -225,9 +229,13 @@ public:
 
     void start() {
         if constexpr (kTls) {
-            awaitFirstByte([this](auto self) {
-                m_stream.async_handshake(ssl::stream_base::server, [self](const ErrorCode& error) {
-                    if (error) return self->end();
+            // Nothing is held in TLS yet, so the wait sees the first byte of the handshake.
+            startIdling();
+            socket().async_wait(tcp::socket::wait_read, [self = shared()](const ErrorCode& error) {
+                if (error) return self->end();
+                self->firstByte();
+                self->m_stream.async_handshake(ssl::stream_base::server, [self](const ErrorCode& shaken) {
+                    if (shaken) return self->end();
                     self->awaitRequest();
                 });
             });
@@ -251,35 +259,36 @@ private:
 
     std::shared_ptr<Session> shared() { return std::static_pointer_cast<Session>(shared_from_this()); }
 
-    /// Hangs up when the time is up, unless the timer has been set again since.
+    /// Hangs up once the time is up. The timer is only set again to ring sooner: one that rings before the time
+    /// waits on, which spares a request most of the timer's work.
     void arm(HttpServer::Clock::duration patience) {
-        m_timer.expires_after(patience);
-        m_timer.async_wait([self = shared(), armed = ++m_armings](const ErrorCode& error) {
-            if (!error && armed == self->m_armings) self->end();
-        });
+        m_due = HttpServer::Clock::now() + patience;
+        if (!m_timerSet || m_timer.expiry() > m_due) setTimer();
     }
 
     /// While a request is being answered, it has no deadline.
-    void disarm() {
-        ++m_armings;
-        m_timer.cancel();
+    void disarm() { m_due = HttpServer::Clock::time_point::max(); }
+
+    void setTimer() {
+        m_timerSet = true;
+        m_timer.expires_at(m_due);
+        m_timer.async_wait([self = shared(), set = ++m_timerSettings](const ErrorCode& error) {
+            if (error || set != self->m_timerSettings) return;
+            self->m_timerSet = false;
+            if (self->m_due == HttpServer::Clock::time_point::max()) return;
+            if (self->m_due > HttpServer::Clock::now()) return self->setTimer();
+            self->end();
+        });
     }
 
-    /// Waits for the connection's next bytes for as long as an idle connection may, then gives the rest of the
-    /// request its deadline from then on. `read` starts at once, so that what TLS already holds is read too; the
-    /// wait on the socket is only there to see the first byte come in.
-    template <typename Read>
-    void awaitFirstByte(Read read) {
+    void startIdling() {
         idleSince = HttpServer::Clock::now().time_since_epoch().count();
         idle = true;
         m_firstByteSeen = false;
         arm(m_settings.idleTimeout);
-        socket().async_wait(tcp::socket::wait_read, [self = shared(), waited = ++m_waits](const ErrorCode& error) {
-            if (!error && waited == self->m_waits) self->firstByte();
-        });
-        read(shared());
     }
 
+    /// From the first byte on, the request has its deadline.
     void firstByte() {
         if (m_firstByteSeen) return;
         m_firstByteSeen = true;
@@ -291,22 +300,38 @@ private:
         m_parser.emplace();
         m_parser->header_limit(static_cast<std::uint32_t>(m_settings.headerBytes));
         m_parser->body_limit(m_settings.bodyBytes);
-        const auto readHeader = [this](auto self) {
-            http::async_read_header(m_stream, m_buffer, *m_parser, [self](const ErrorCode& error, std::size_t) {
-                self->firstByte();
-                if (error) return self->refuse(error);
-                self->readBody();
-            });
-        };
         // Bytes of a request that came in with the last one.
         if (m_buffer.size() > 0) {
-            ++m_waits;
             m_firstByteSeen = false;
             firstByte();
-            readHeader(shared());
-        } else {
-            awaitFirstByte(readHeader);
+            return readHeader();
         }
+        startIdling();
+        if constexpr (kTls) {
+            // The header is read at once, so that what TLS already holds is read too; the wait on the socket only
+            // sees the first byte come in.
+            socket().async_wait(tcp::socket::wait_read, [self = shared(), waited = ++m_waits](const ErrorCode& error) {
+                if (!error && waited == self->m_waits) self->firstByte();
+            });
+            readHeader();
+        } else {
+            m_stream.async_read_some(m_buffer.prepare(kFirstRead),
+                                     [self = shared()](const ErrorCode& error, std::size_t size) {
+                                         self->m_buffer.commit(size);
+                                         if (error) return self->end();
+                                         self->firstByte();
+                                         self->readHeader();
+                                     });
+        }
+    }
+
+    void readHeader() {
+        http::async_read_header(m_stream, m_buffer, *m_parser, [self = shared()](const ErrorCode& error, std::size_t) {
+            ++self->m_waits;
+            self->firstByte();
+            if (error) return self->refuse(error);
+            self->readBody();
+        });
     }
 
     void readBody() {
@@ -340,13 +365,20 @@ private:
             asked.headers.emplace_back(std::string(field.name_string()), std::string(field.value()));
         }
 
-        WebAnswer answered;
-        try {
-            answered = m_handler(asked);
-        } catch (const std::exception&) {
-            answered = {.status = 500, .contentType = "text/plain", .body = "server fault"};
-        }
-        send(std::move(answered), request.keep_alive(), request.method() == http::verb::head);
+        // On a worker, so that a script that takes long keeps no connection from being read or written.
+        net::post(m_workers, [self = shared(), asked = std::move(asked), keepAlive = request.keep_alive(),
+                              headOnly = request.method() == http::verb::head] {
+            WebAnswer answered;
+            try {
+                answered = self->m_handler(asked);
+            } catch (const std::exception&) {
+                answered = {.status = 500, .contentType = "text/plain", .body = "server fault"};
+            }
+            net::post(self->socket().get_executor(),
+                      [self, answered = std::move(answered), keepAlive, headOnly]() mutable {
+                          self->send(std::move(answered), keepAlive, headOnly);
+                      });
+        });
     }
 
     void refuse(const ErrorCode& error) {
@@ -410,10 +442,13 @@ private:
 
     const HttpServer::Settings& m_settings;
     const HttpServer::Handler& m_handler;
+    net::thread_pool& m_workers;
     Places& m_places;
     Stream m_stream;
     net::steady_timer m_timer;
-    std::uint64_t m_armings = 0;
+    HttpServer::Clock::time_point m_due = HttpServer::Clock::time_point::max();
+    bool m_timerSet = false;
+    std::uint64_t m_timerSettings = 0;
     std::uint64_t m_waits = 0;
     bool m_firstByteSeen = false;
 
@@ -460,11 +495,11 @@ struct HttpServer::State {
         std::shared_ptr<Connection> connection;
         if (tls) {
             auto session = std::make_shared<Session<ssl::stream<tcp::socket>>>(
-                settings, handler, places, clientOf(peer.address()), std::move(socket), *tls);
+                settings, handler, workers, places, clientOf(peer.address()), std::move(socket), *tls);
             if (places.admit(session)) session->start();
         } else {
-            auto session = std::make_shared<Session<tcp::socket>>(settings, handler, places, clientOf(peer.address()),
-                                                                  std::move(socket));
+            auto session = std::make_shared<Session<tcp::socket>>(settings, handler, workers, places,
+                                                                  clientOf(peer.address()), std::move(socket));
             if (places.admit(session)) session->start();
         }
     }
@@ -476,6 +511,8 @@ struct HttpServer::State {
     Places places;
     std::optional<ssl::context> tls;
     net::io_context context;
+    // Goes before the context, and with it the sessions whose answers it never began.
+    net::thread_pool workers{settings.workers};
     tcp::acceptor acceptor{context};
     net::steady_timer retry{context};
     std::vector<std::thread> threads;
@@ -487,6 +524,8 @@ HttpServer::HttpServer(const Settings& settings, Handler handler)
 HttpServer::~HttpServer() {
     m_state->context.stop();
     for (std::thread& thread : m_state->threads) thread.join();
+    m_state->workers.stop();
+    m_state->workers.join();
 }
 
 bool HttpServer::useCertificate(const std::string& certFile, const std::string& keyFile, std::string& error) {

@@ -36,7 +36,10 @@ public:
     using Handler = std::function<WebAnswer(const WebRequest&)>;
 
     struct Settings {
+        /// That read and write every connection.
         std::size_t threads;
+        /// That answer requests, one at a time each.
+        std::size_t workers;
         std::size_t headerBytes;
         /// Of a request's body, however it is sent. A larger one is answered with `tooLarge`, and the connection
         /// is closed, so that nothing of its rest is read as a request.

@@ -10,8 +10,10 @@ namespace {
 
 constexpr std::size_t kMaxRequestBytes = 64 << 10;
 constexpr std::size_t kMaxHeaderBytes = 16 << 10;
-/// Each reads and writes for many connections, and answers one request at a time.
-constexpr std::size_t kThreads = 16;
+/// Read and write every connection; a TLS handshake is the most of their work.
+constexpr std::size_t kThreads = 4;
+/// Answer the requests. The scripts take their turns at the accounts, and a download reads its file meanwhile.
+constexpr std::size_t kWorkers = 16;
 /// An honest game sends its whole request at once; a slow link still sends the largest within this.
 constexpr auto kRequestDeadline = std::chrono::seconds(5);
 /// An idle connection holds no thread, so it may stay for a while.
@@ -19,8 +21,8 @@ constexpr auto kIdleTimeout = std::chrono::seconds(30);
 /// A download to a slow link takes long, but one that takes nothing for this long has gone.
 constexpr auto kWriteStall = std::chrono::seconds(20);
 constexpr std::size_t kMostConnections = 4096;
-/// A game downloads on four connections at once; a few players may share an address.
-constexpr std::size_t kConnectionsPerAddress = 64;
+/// A game downloads on four connections at once, and many players on mobile networks share an address.
+constexpr std::size_t kConnectionsPerAddress = 256;
 constexpr std::string_view kScripts = "/scripts/";
 constexpr std::string_view kAssets = "/assets/";
 constexpr const char* kHtml = "text/html; charset=utf-8";
@@ -79,6 +81,7 @@ WebServer::WebServer(const Options& options, ScriptRunner& scripts)
       m_http(std::make_unique<HttpServer>(
           HttpServer::Settings{
               .threads = kThreads,
+              .workers = kWorkers,
               .headerBytes = kMaxHeaderBytes,
               .bodyBytes = kMaxRequestBytes,
               .tooLarge = sent(Reply::refusal({Status::TooLarge, "送信内容が大きすぎます。"})),

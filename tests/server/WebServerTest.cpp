@@ -76,6 +76,16 @@ private:
     bool m_closed = false;
 };
 
+/// Well within the time that the server gives a request, from its first byte to its last.
+void expectAllHungUp(const std::vector<std::unique_ptr<RawClient>>& clients) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    for (const auto& client : clients) {
+        client->receive(
+            std::chrono::duration_cast<std::chrono::milliseconds>(giveUp - std::chrono::steady_clock::now()), true);
+        EXPECT_TRUE(client->closed());
+    }
+}
+
 /// The same over TLS, trusting whatever the server shows.
 class RawTlsClient {
 public:
@@ -169,12 +179,7 @@ TEST_F(WebServer, NeitherIdleNorSlowConnectionsKeepAPlayerWaiting) {
     EXPECT_THAT(idle.front()->receive(std::chrono::seconds(3)), HasSubstr("200 OK"));
 
     // The slow ones are hung up on once their request's time is up.
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-    for (const auto& client : slow) {
-        client->receive(
-            std::chrono::duration_cast<std::chrono::milliseconds>(giveUp - std::chrono::steady_clock::now()), true);
-        EXPECT_TRUE(client->closed());
-    }
+    expectAllHungUp(slow);
 }
 
 TEST_F(WebServer, AnswersRequestsThatComeTogetherOrInChunks) {
@@ -274,12 +279,7 @@ TEST_F(WebServer, RequestsThatPromiseABodyHoldNobodyUp) {
     EXPECT_EQ(answeredOf(m_server.url() + "/news", 4, 3), 4);
 
     // Their time is up as it is for any request.
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-    for (const auto& client : waiting) {
-        client->receive(
-            std::chrono::duration_cast<std::chrono::milliseconds>(giveUp - std::chrono::steady_clock::now()), true);
-        EXPECT_TRUE(client->closed());
-    }
+    expectAllHungUp(waiting);
 }
 
 TEST_F(WebServer, WhatFollowsARefusedRequestIsNeverRunAsOne) {
