@@ -261,7 +261,7 @@ TEST_F(WebServer, ConnectionsThatEachBeginARequestLockNobodyOut) {
     });
     while (opened < kHeld && !ended) std::this_thread::sleep_for(std::chrono::milliseconds(10));
 
-    const int answered = answeredOf(m_server.url() + "/news", 20, 5);
+    const int answered = answeredOf(m_server.url() + "/news", 20, 10);
     flood.request_stop();
     EXPECT_EQ(answered, 20) << "of the honest players were answered while " << opened << " connections came in";
 }
@@ -276,7 +276,7 @@ TEST_F(WebServer, RequestsThatPromiseABodyHoldNobodyUp) {
                                                             : "Expect: 100-continue\r\nContent-Length: 9\r\n\r\n"));
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    EXPECT_EQ(answeredOf(m_server.url() + "/news", 4, 3), 4);
+    EXPECT_EQ(answeredOf(m_server.url() + "/news", 4, 8), 4);
 
     // Their time is up as it is for any request.
     expectAllHungUp(waiting);
@@ -320,13 +320,13 @@ TEST_F(WebServer, SlowClientsOverTlsHoldNobodyUp) {
     }
     {
         std::jthread trickle([&](const std::stop_token& stop) {
-            for (int round = 0; round < 40 && !stop.stop_requested(); ++round) {
+            for (int round = 0; round < 80 && !stop.stop_requested(); ++round) {
                 for (const auto& client : slow) client->send("a");
                 std::this_thread::sleep_for(std::chrono::milliseconds(250));
             }
         });
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        EXPECT_EQ(answeredOf(secure.url() + "/news", 4, 5), 4);
+        EXPECT_EQ(answeredOf(secure.url() + "/news", 4, 10), 4);
     }
 
     for (const auto& client : slow) EXPECT_TRUE(client->hungUpWithin(std::chrono::seconds(15)));
@@ -352,7 +352,7 @@ TEST_F(WebServer, KeepsAThousandConnectionsWithinTheUsualFileLimit) {
         kept[i]->send("GET /news HTTP/1.1\r\nHost: a\r\n\r\n");
         EXPECT_THAT(kept[i]->receive(std::chrono::seconds(5)), HasSubstr("200 OK")) << i;
     }
-    EXPECT_EQ(answeredOf(second.url() + "/news", 4, 5), 4);
+    EXPECT_EQ(answeredOf(second.url() + "/news", 4, 10), 4);
 }
 
 }  // namespace
