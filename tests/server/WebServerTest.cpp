@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <csignal>
 #include <deque>
 #include <thread>
 
@@ -245,7 +246,7 @@ TEST_F(WebServer, ConnectionsThatEachBeginARequestLockNobodyOut) {
     engine::writeFile(m_options.assetsDir + "/site/news.html", "news");
     raiseOwnFileLimit();
     // One machine that keeps opening connections, each of which begins a request and goes no further.
-    constexpr std::size_t kHeld = 1200;
+    constexpr std::size_t kHeld = 1500;
     std::atomic<std::size_t> opened = 0;
     std::atomic<bool> ended = false;
     std::jthread flood([&](const std::stop_token& stop) {
@@ -261,9 +262,9 @@ TEST_F(WebServer, ConnectionsThatEachBeginARequestLockNobodyOut) {
     });
     while (opened < kHeld && !ended) std::this_thread::sleep_for(std::chrono::milliseconds(10));
 
-    const int answered = answeredOf(m_server.url() + "/news", 20, 10);
+    const int answered = answeredOf(m_server.url() + "/news", 50, 10);
     flood.request_stop();
-    EXPECT_EQ(answered, 20) << "of the honest players were answered while " << opened << " connections came in";
+    EXPECT_EQ(answered, 50) << "of the honest players were answered while " << opened << " connections came in";
 }
 
 TEST_F(WebServer, RequestsThatPromiseABodyHoldNobodyUp) {
@@ -313,19 +314,21 @@ TEST_F(WebServer, SlowClientsOverTlsHoldNobodyUp) {
 
     const auto context =
         std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)>(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);
-    std::vector<std::unique_ptr<RawTlsClient>> slow;
-    for (int i = 0; i < 20; ++i) {
-        slow.push_back(std::make_unique<RawTlsClient>(context.get(), secure.port(), "127.0.0.2"));
-        slow.back()->send("P");
-    }
+    // Each sends a byte of its request after the handshake, and then one more now and then.
+    std::signal(SIGPIPE, SIG_IGN);
+    std::vector<std::unique_ptr<RawTlsClient>> slow(24);
     {
-        std::jthread trickle([&](const std::stop_token& stop) {
-            for (int round = 0; round < 80 && !stop.stop_requested(); ++round) {
-                for (const auto& client : slow) client->send("a");
-                std::this_thread::sleep_for(std::chrono::milliseconds(250));
-            }
-        });
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        std::vector<std::jthread> trickles;
+        for (auto& client : slow) {
+            trickles.emplace_back([&](const std::stop_token& stop) {
+                client = std::make_unique<RawTlsClient>(context.get(), secure.port(), "127.0.0.2");
+                for (int round = 0; round < 80 && !stop.stop_requested(); ++round) {
+                    client->send(round == 0 ? "P" : "a");
+                    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+                }
+            });
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
         EXPECT_EQ(answeredOf(secure.url() + "/news", 4, 10), 4);
     }
 
