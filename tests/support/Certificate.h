@@ -9,8 +9,8 @@
 
 namespace test {
 
-/// One PEM file that holds a self-signed certificate for the host, and its key.
-inline void writeCertificate(const std::string& path, const char* host) {
+/// A PEM file that holds a self-signed certificate for the host, and its key too unless it has a file of its own.
+inline void writeCertificate(const std::string& path, const char* host, const std::string& keyPath = {}) {
     const auto owned = [](auto* object, auto free) {
         return std::unique_ptr<std::remove_pointer_t<decltype(object)>, decltype(free)>(object, free);
     };
@@ -25,7 +25,8 @@ inline void writeCertificate(const std::string& path, const char* host) {
     X509_sign(certificate.get(), key.get(), EVP_sha256());
     const auto file = owned(BIO_new_file(path.c_str(), "w"), BIO_free);
     PEM_write_bio_X509(file.get(), certificate.get());
-    PEM_write_bio_PrivateKey(file.get(), key.get(), nullptr, nullptr, 0, nullptr, nullptr);
+    const auto keyFile = owned(keyPath.empty() ? nullptr : BIO_new_file(keyPath.c_str(), "w"), BIO_free);
+    PEM_write_bio_PrivateKey(keyFile ? keyFile.get() : file.get(), key.get(), nullptr, nullptr, 0, nullptr, nullptr);
 }
 
 }  // namespace test

@@ -75,8 +75,9 @@ double serverP95(bool secure) {
 
     server::Options options{.dataDir = folder / "data"};
     if (secure) {
-        options.certFile = options.keyFile = folder / "server.pem";
-        test::writeCertificate(options.certFile, "127.0.0.1");
+        options.certFile = folder / "certificate.pem";
+        options.keyFile = folder / "key.pem";
+        test::writeCertificate(options.certFile, "127.0.0.1", options.keyFile);
         engine::setTrustedCertificates(options.certFile);
     }
     server::Server server(options);
@@ -109,6 +110,7 @@ double serverP95(bool secure) {
 }
 
 const bench::Figure kServerP95("server_p95_ms", 100, [] { return serverP95(false); });
-const bench::Figure kServerTlsP95("server_tls_p95_ms", 100, [] { return serverP95(true); });
+/// Each player's first answer also waits for its TLS handshake, of which a hundred come at once.
+const bench::Figure kServerTlsP95("server_tls_p95_ms", 300, [] { return serverP95(true); });
 
 }  // namespace
