@@ -176,23 +176,18 @@ private:
         std::weak_ptr<Connection> owner;
     };
 
-    /// Takes the longest idle of the places off the list; or, unless `idleOnly`, the oldest.
+    /// Takes the longest idle of the places off the list; or, unless `idleOnly`, the oldest. A connection on the
+    /// list is alive, or waits in its destructor to leave it, so its fields can be read here; but no reference to
+    /// one may end while the lock is held, for the connection would wait on it.
     std::shared_ptr<Connection> takeIdlest(std::vector<Place>& places, bool idleOnly) {
         auto chosen = places.end();
-        std::shared_ptr<Connection> connection;
         for (auto place = places.begin(); place != places.end(); ++place) {
-            auto held = place->owner.lock();
-            if (!held || !held->idle) continue;
-            if (!connection || held->idleSince < connection->idleSince) {
-                chosen = place;
-                connection = std::move(held);
-            }
+            if (!place->connection->idle) continue;
+            if (chosen == places.end() || place->connection->idleSince < chosen->connection->idleSince) chosen = place;
         }
-        if (!connection && !idleOnly && !places.empty()) {
-            chosen = places.begin();
-            connection = chosen->owner.lock();
-        }
+        if (chosen == places.end() && !idleOnly) chosen = places.begin();
         if (chosen == places.end()) return nullptr;
+        std::shared_ptr<Connection> connection = chosen->owner.lock();
         places.erase(chosen);
         --m_count;
         return connection;
