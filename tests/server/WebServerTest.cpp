@@ -153,8 +153,7 @@ TEST_F(WebServer, NeitherIdleNorSlowConnectionsKeepAPlayerWaiting) {
     // Games that went quiet, some of them after a request.
     std::vector<std::unique_ptr<RawClient>> idle;
     for (int i = 0; i < 100; ++i) {
-        const std::string from = "127.0.2." + std::to_string(1 + i / 50);
-        idle.push_back(std::make_unique<RawClient>(m_server.port(), from.c_str()));
+        idle.push_back(std::make_unique<RawClient>(m_server.port()));
         if (i % 2 == 1) continue;
         idle.back()->send(kNews);
         EXPECT_THAT(idle.back()->receive(std::chrono::seconds(5)), HasSubstr("200 OK"));
@@ -162,7 +161,7 @@ TEST_F(WebServer, NeitherIdleNorSlowConnectionsKeepAPlayerWaiting) {
     // Clients that send their headers a byte at a time.
     std::vector<std::unique_ptr<RawClient>> slow;
     for (int i = 0; i < 40; ++i) {
-        slow.push_back(std::make_unique<RawClient>(m_server.port(), "127.0.3.1"));
+        slow.push_back(std::make_unique<RawClient>(m_server.port()));
         slow.back()->send("POST /scripts/login.js HTTP/1.1\r\nX-Slow: ");
     }
     std::jthread trickle([&](const std::stop_token& stop) {
