@@ -16,6 +16,7 @@
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http.hpp>
 #include <cctype>
+#include <cerrno>
 #include <limits>
 #include <mutex>
 #include <optional>
@@ -469,15 +470,17 @@ struct HttpServer::State {
     void accept() {
         acceptor.async_accept(net::make_strand(context), [this](const ErrorCode& error, tcp::socket socket) {
             if (error == net::error::operation_aborted || !acceptor.is_open()) return;
-            if (error) {
-                // Out of files, most likely: the connections that close meanwhile make room.
+            const bool outOfRoom = error == net::error::no_descriptors || error == net::error::no_buffer_space ||
+                                   error == net::error::no_memory || error.value() == ENFILE;
+            if (outOfRoom) {
+                // The connections that close meanwhile make room.
                 retry.expires_after(std::chrono::milliseconds(100));
                 retry.async_wait([this](const ErrorCode& waited) {
                     if (!waited) accept();
                 });
                 return;
             }
-            welcome(std::move(socket));
+            if (!error) welcome(std::move(socket));
             accept();
         });
     }
