@@ -1,3 +1,7 @@
+// Asio puts a fence around a handler that it runs at once, which the thread sanitizer cannot follow; the fence orders
+// nothing that the locks around it do not already.
+#pragma GCC diagnostic ignored "-Wtsan"
+
 #include "server/HttpServer.h"
 
 #include <openssl/ssl.h>
