@@ -1,64 +1,82 @@
-// Plain HTTP in which a connection takes one of the worker threads only while a request of its own is being answered.
-// One thread watches every connection until a whole request has come in, so that neither an idle keep-alive
-// connection nor a client that sends slowly keeps anybody else waiting; a request that takes too long to come in is
-// hung up on.
+// HTTP and HTTPS on one event-driven front: a few threads read and write every connection without waiting on any,
+// and answer each whole request in turn. Slow clients, idle ones and floods from one address hold nobody else up.
 #pragma once
 
-#include <httplib.h>
-
 #include <chrono>
-#include <map>
+#include <cstddef>
+#include <functional>
 #include <memory>
-#include <mutex>
-#include <thread>
+#include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace server {
 
-class HttpServer : public httplib::Server {
+struct WebRequest {
+    std::string method;
+    /// Percent-decoded, without the query.
+    std::string path;
+    std::vector<std::pair<std::string, std::string>> headers;
+    std::string body;
+
+    /// The first header of the name, whatever its case; empty when there is none.
+    std::string header(std::string_view name) const;
+};
+
+struct WebAnswer {
+    int status = 200;
+    std::string contentType;
+    std::string body;
+};
+
+class HttpServer {
 public:
     using Clock = std::chrono::steady_clock;
+    using Handler = std::function<WebAnswer(const WebRequest&)>;
 
-    struct Limits {
+    struct Settings {
+        /// That read and write every connection.
         std::size_t threads;
-        /// Of a request's body; one that says it is larger is let through to be refused.
-        std::size_t requestBytes;
-        /// From the first byte of a request to the last of its body.
+        /// That answer requests, one at a time each.
+        std::size_t workers;
+        std::size_t headerBytes;
+        /// Of a request's body, however it is sent. A larger one is answered with `tooLarge`, and the connection
+        /// is closed, so that nothing of its rest is read as a request.
+        std::size_t bodyBytes;
+        WebAnswer tooLarge;
+        /// From the first byte of a request, or of the TLS handshake, to the last of its body.
         Clock::duration requestDeadline;
-        /// The most connections that are kept; past that, the one that has been idle longest is closed.
+        /// How long a kept connection waits for its next request.
+        Clock::duration idleTimeout;
+        /// How long an answer may go without a byte of it being taken.
+        Clock::duration writeStall;
+        /// Every connection at once; the open-file limit may lower it.
         std::size_t connections;
+        /// From one client address (an IPv6 /64 counts as one).
+        std::size_t connectionsPerAddress;
     };
 
-    explicit HttpServer(const Limits& limits);
-    /// Lets the requests that have come in be answered, and closes every connection.
-    ~HttpServer() override;
+    /// Raises the soft limit of open files to the hard one.
+    HttpServer(const Settings& settings, Handler handler);
+    /// Lets the requests that are being answered finish, and closes every connection.
+    ~HttpServer();
+    HttpServer(const HttpServer&) = delete;
+    HttpServer& operator=(const HttpServer&) = delete;
+
+    /// PEM files of the certificate chain and of its key; from then on the server speaks HTTPS alone.
+    bool useCertificate(const std::string& certFile, const std::string& keyFile, std::string& error);
+    /// Takes the port, or a free one when it is 0, and returns its number; 0 on failure.
+    int bind(const std::string& host, int port, std::string& error);
+    /// Starts the threads; requests are taken once it returns.
+    void serve();
+
+    /// After the open-file limit has had its say.
+    std::size_t mostConnections() const;
 
 private:
-    struct Connection;
-
-    /// Called by the library for each connection that it accepts.
-    bool process_and_close_socket(socket_t socket) override;
-    void watch();
-    /// Reads what has come in; false when the connection is to be closed.
-    bool receive(Connection& connection);
-    bool hasWholeRequest(const Connection& connection) const;
-    void answer(std::unique_ptr<Connection> connection);
-    /// From any thread: watches the connection for its next request.
-    void keep(std::unique_ptr<Connection> connection);
-    void wake();
-
-    const Limits m_limits;
-    httplib::ThreadPool m_workers;
-    int m_events = -1;
-    int m_wakeUp = -1;
-
-    std::mutex m_mutex;
-    bool m_stopping = false;
-    std::vector<std::unique_ptr<Connection>> m_arrived;
-
-    /// Only the watching thread touches these.
-    std::map<int, std::unique_ptr<Connection>> m_watched;
-    std::thread m_watcher;
+    struct State;
+    std::unique_ptr<State> m_state;
 };
 
 }  // namespace server

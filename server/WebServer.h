@@ -3,16 +3,12 @@
 
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "server/Server.h"
 
-namespace httplib {
-class Server;
-}
-
 namespace server {
 
+class HttpServer;
 class ScriptRunner;
 
 class WebServer {
@@ -28,9 +24,7 @@ public:
 
 private:
     const Options m_options;
-    std::unique_ptr<httplib::Server> m_http;
-    int m_socket = -1;
-    std::thread m_thread;
+    std::unique_ptr<HttpServer> m_http;
 };
 
 }  // namespace server

@@ -141,8 +141,7 @@ std::optional<Endpoint::Event> Endpoint::silentPeer() {
     if (silent == m_peers.end()) return std::nullopt;
     const PeerId id = silent->first;
     // Should the line come back, the peer learns that it is gone.
-    enet_peer_disconnect_now(silent->second, 0);
-    m_peers.erase(silent);
+    drop(id);
     return Event{Event::Kind::Disconnected, id};
 }
 

@@ -1,5 +1,5 @@
 // The game's server under load: players who each sign up, log in and draw, all at once, on keep-alive connections
-// to the real server on loopback. The figure is the 95th percentile of every answer's wait.
+// to the real server on loopback, over HTTP and over HTTPS. The figure is the 95th percentile of every answer's wait.
 #include <fmt/core.h>
 #include <stdlib.h>
 
@@ -13,6 +13,7 @@
 #include "engine/core/Json.h"
 #include "engine/net/HttpConnection.h"
 #include "server/Server.h"
+#include "tests/support/Certificate.h"
 #include "tools/bench/Bench.h"
 
 namespace {
@@ -63,7 +64,7 @@ private:
     engine::HttpConnection m_connection;
 };
 
-double serverP95() {
+double serverP95(bool secure) {
     char folderName[] = "/tmp/soul-capsule-bench-XXXXXX";
     if (!mkdtemp(folderName)) throw std::runtime_error("cannot make a folder for the accounts");
     const std::filesystem::path folder = folderName;
@@ -72,7 +73,14 @@ double serverP95() {
         ~Remover() { std::filesystem::remove_all(folder); }
     } remover{folder};
 
-    server::Server server({.dataDir = folder / "data"});
+    server::Options options{.dataDir = folder / "data"};
+    if (secure) {
+        options.certFile = folder / "certificate.pem";
+        options.keyFile = folder / "key.pem";
+        test::writeCertificate(options.certFile, "127.0.0.1", options.keyFile);
+        engine::setTrustedCertificates(options.certFile);
+    }
+    server::Server server(options);
     std::string error;
     if (!server.start(&error)) throw std::runtime_error(error);
 
@@ -101,6 +109,8 @@ double serverP95() {
     return bench::percentile(waits, 95);
 }
 
-const bench::Figure kServerP95("server_p95_ms", 100, serverP95);
+const bench::Figure kServerP95("server_p95_ms", 100, [] { return serverP95(false); });
+/// Each player's first answer also waits for its TLS handshake, of which a hundred come at once.
+const bench::Figure kServerTlsP95("server_tls_p95_ms", 300, [] { return serverP95(true); });
 
 }  // namespace
