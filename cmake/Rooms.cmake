@@ -51,3 +51,13 @@ function(add_program name main)
   add_executable(${name} ${main})
   target_link_libraries(${name} PRIVATE ${ARGN})
 endfunction()
+
+# Puts `folder` on the include path of `target` as "<name>/...", with nothing beside it, so that an include of a
+# folder that the target does not link does not compile.
+function(include_folder_as target scope name folder)
+  set(include "${PROJECT_BINARY_DIR}/include/${target}/${scope}")
+  cmake_path(GET name PARENT_PATH parent)
+  file(MAKE_DIRECTORY "${include}/${parent}")
+  file(CREATE_LINK "${PROJECT_SOURCE_DIR}/${folder}" "${include}/${name}" SYMBOLIC)
+  target_include_directories(${target} ${scope} "${include}")
+endfunction()
