@@ -11,6 +11,7 @@
 #include "engine/scene/TileFade.h"
 #include "engine/text/Text.h"
 #include "tests/support/DrawingTest.h"
+#include "tools/bake/Pixels.h"
 
 using namespace engine;
 
@@ -232,10 +233,34 @@ TEST_F(RendererTest, AShaderGetsFreshUniformsAndABrokenOneIsAFault) {
 
 TEST_F(RendererTest, APictureThatFailsToDecodeIsAFault) {
     std::string png = *files.read("white.png");
-    write("corrupt.png", png.replace(png.find("IDAT") + 4, 6, "oops!!"));
-    show(scene, kScreen, kWhite, "corrupt.png");
+    std::string jpeg = bake::encodeJpeg({4, 4, std::vector<bake::Pixels::Rgba>(16, {255, 255, 255, 255})});
+    const std::size_t frame = jpeg.find("\xff\xc0");
+    ASSERT_NE(frame, std::string::npos);
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"corrupt.png", png.replace(png.find("IDAT") + 4, 6, "oops!!")},
+        // Twelve bits a sample, which the decoder refuses in the middle of reading.
+        {"deep.jpg", jpeg.replace(frame + 4, 1, "\x0c")},
+    };
+    for (const auto& [name, bytes] : cases) {
+        write(name, bytes);
+        show(scene, kScreen, kWhite, name);
+        render();
+        EXPECT_TRUE(faults.mentions(name)) << name;
+    }
+}
+
+TEST_F(RendererTest, AJpegIsDrawnInItsColours) {
+    bake::Pixels pixels{16, 16, std::vector<bake::Pixels::Rgba>(256, {255, 0, 0, 255})};
+    for (int i = 0; i < 128; ++i) pixels.data[i] = {0, 0, 255, 255};
+    write("halves.jpg", bake::encodeJpeg(pixels));
+    show(scene, kScreen, kWhite, "halves.jpg");
     render();
-    EXPECT_TRUE(faults.mentions("corrupt.png"));
+    EXPECT_THAT(at(50, 80), Is(kBlue));
+    EXPECT_THAT(at(50, 20), Is(kRed));
+    EXPECT_FALSE(faults.mentions("halves.jpg"));
 }
 
 TEST_F(RendererTest, TheNewPicturesOfAFrameAreReadTogetherEachIntoItsOwnPlace) {
