@@ -1,7 +1,7 @@
 // The scripts of rank battles and friends.
 #include <string_view>
 
-#include "server/CommaList.h"
+#include "server/Integers.h"
 #include "server/scripts/Script.h"
 
 namespace server {
