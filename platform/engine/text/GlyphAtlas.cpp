@@ -67,7 +67,7 @@ void GlyphAtlas::addPage() {
         m_pageCount = 0;
         ++m_edition;
     }
-    m_page = std::make_shared<Texture>(Bitmap(kPageSide, kPageSide));
+    m_page = Texture::blank(kPageSide, kPageSide);
     m_pageUsed = 0;
     ++m_pageCount;
 }
