@@ -45,6 +45,8 @@ private:
     bool m_pressed = false;
     engine::Weak<engine::EditBox> m_textInputBox;
     bool m_closed = false;
+    /// The sound starts after the first frame.
+    bool m_soundOpen = false;
 };
 
 }  // namespace desktop
