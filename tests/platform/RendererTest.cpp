@@ -198,6 +198,20 @@ TEST_F(RendererTest, TextIsSharpAndItsOutlineNeverCoversALetter) {
     EXPECT_THAT(at(50, 100), Is(kUnlit));
 }
 
+// The letters of the first screens share a short first page; a tall letter goes on a whole one.
+TEST_F(RendererTest, LettersOfEverySizeFindRoomInTheAtlas) {
+    openWindow(400, 400);
+    auto& small = scene.add(create<Text>("萌", 10));
+    small.setPosition({20, 80});
+    small.setColor({0, 255, 0});
+    auto& tall = scene.add(create<Text>("■", 70));
+    tall.setPosition({50, 40});
+    tall.setColor({255, 0, 0});
+    render();
+    EXPECT_GT(count(kGreen), 200);
+    EXPECT_GT(count(kRed), 180 * 180);
+}
+
 TEST_F(RendererTest, AnEmojiKeepsItsOwnColoursInATintedTextAndFadesWithIt) {
     auto& text = scene.add(create<Text>("🎮😀", 40));
     text.setPosition({50, 50});
