@@ -1,10 +1,10 @@
-# A room is a folder of sources. Files are found by glob, so adding one needs no edit here.
+# A layer is a library of the sources in a folder or a few. Files are found by glob, so adding one needs no edit here.
 
-# Folders that a room declared so far holds. A room inside another room's folder is left out of the outer one.
-set_property(GLOBAL PROPERTY room_folders "")
+# Folders that the layers declared so far hold. A layer inside another layer's folder is left out of the outer one.
+set_property(GLOBAL PROPERTY layer_folders "")
 
-function(room_sources out)
-  get_property(taken GLOBAL PROPERTY room_folders)
+function(layer_sources out)
+  get_property(taken GLOBAL PROPERTY layer_folders)
   set(found "")
   foreach(folder IN LISTS ARGN)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${folder}/*.cpp")
@@ -26,9 +26,9 @@ function(room_sources out)
   set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
-# add_room(name folder... [PUBLIC ...] [PRIVATE ...]): the library of everything in the folders but their main.cpp,
+# add_layer(name folder... [PUBLIC ...] [PRIVATE ...]): the library of everything in the folders but their main.cpp,
 # and what it links.
-function(add_room name)
+function(add_layer name)
   list(FIND ARGN PUBLIC first)
   list(FIND ARGN PRIVATE private)
   if(first EQUAL -1 OR (private GREATER -1 AND private LESS first))
@@ -41,10 +41,10 @@ function(add_room name)
     list(SUBLIST ARGN 0 ${first} folders)
     list(SUBLIST ARGN ${first} -1 links)
   endif()
-  room_sources(sources ${folders})
+  layer_sources(sources ${folders})
   add_library(${name} STATIC ${sources})
   target_link_libraries(${name} ${links})
-  set_property(GLOBAL APPEND PROPERTY room_folders ${folders})
+  set_property(GLOBAL APPEND PROPERTY layer_folders ${folders})
 endfunction()
 
 function(add_program name main)
