@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <thread>
+#include <utility>
 
 #include "desktop/Runtime.h"
 #include "engine/render/Renderer.h"
@@ -58,6 +59,7 @@ void FrameLoop::run() {
         followFocus();
         renderer.render(Director::instance());
         m_window.present();
+        if (!std::exchange(m_soundOpen, true)) m_runtime.openSound();
     }
 }
 

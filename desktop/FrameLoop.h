@@ -41,6 +41,8 @@ private:
     bool m_pressed = false;
     TextInput m_textInput{TextInput::sdl()};
     bool m_closed = false;
+    /// The sound starts after the first frame.
+    bool m_soundOpen = false;
 };
 
 }  // namespace desktop

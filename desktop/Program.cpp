@@ -56,8 +56,8 @@ bool runProgram(const ProgramOptions& options, ApplicationFactory application, s
                   .pixels = window->plannedSize()};
     // The game sets itself up while the GL driver loads, which takes about as long. It touches no GL, and the
     // main thread takes it over whole once both are done. The first frame then gives the window's real pixels.
-    // The sound starts first: its threads could not start while the loader is busy with the driver. Then the game
-    // reads the pictures of its first frame too.
+    // Then the game reads the pictures of its first frame too. The sound starts once that frame is shown: the frame
+    // needs none of it, and its threads could not start while the loader is busy with the driver.
     if (!runtime.open(std::move(launch), error)) return false;
     std::string startError;
     bool started = false;

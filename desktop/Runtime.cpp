@@ -5,10 +5,10 @@
 #include "anim/Packs.h"
 #include "audio/AudioEngine.h"
 #include "desktop/Alert.h"
-#include "engine/files/AssetUpdater.h"
 #include "engine/files/Disk.h"
 #include "engine/files/FileSearch.h"
 #include "engine/files/Store.h"
+#include "engine/net/AssetUpdater.h"
 #include "engine/net/HttpClient.h"
 #include "engine/scene/Director.h"
 #include "engine/script/ScriptEngine.h"
@@ -35,7 +35,9 @@ bool Runtime::openProfile(std::string& error) {
 }
 
 bool Runtime::start(Launch launch, std::string& error) {
-    return open(std::move(launch), error) && this->launch(error);
+    if (!open(std::move(launch), error)) return false;
+    openSound();
+    return this->launch(error);
 }
 
 bool Runtime::open(Launch launch, std::string& error) {
@@ -54,8 +56,12 @@ bool Runtime::open(Launch launch, std::string& error) {
     Director::instance().setFrameSize({launch.pixels.width, launch.pixels.height});
 
     m_application = launch.application();
-    host::listener().initAudio({.silent = launch.silent});
+    m_silent = launch.silent;
     return true;
+}
+
+void Runtime::openSound() {
+    if (isRunning()) host::listener().initAudio({.silent = m_silent});
 }
 
 bool Runtime::launch(std::string& error) {

@@ -50,11 +50,13 @@ public:
     const Profile& profile() const { return m_profile; }
 
     bool start(Launch launch, std::string& error);
-    /// `start` in two steps, for a program that loads its GL driver meanwhile. `open` makes the application and
-    /// starts its sound, on the main thread; `launch` runs it and may run on another thread while the main thread does
-    /// no game work. `launch` fails if `open` did.
+    /// `start` in steps, for a program that loads its GL driver meanwhile. `open` makes the application, on the main
+    /// thread; `launch` runs it and may run on another thread while the main thread does no game work. `launch` fails
+    /// if `open` did. The sound may start later, with `openSound` on the main thread: what the game played until
+    /// then begins with it.
     bool open(Launch launch, std::string& error);
     bool launch(std::string& error);
+    void openSound();
     /// Frees the application, its scene and its host. The profile stays open for another start.
     void stop();
     bool isRunning() const { return m_application != nullptr; }
@@ -74,6 +76,7 @@ private:
     std::unique_ptr<host::Host> m_host;
     std::unique_ptr<engine::Application> m_application;
     bool m_inForeground = false;
+    bool m_silent = false;
 };
 
 }  // namespace desktop

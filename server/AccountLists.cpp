@@ -1,7 +1,7 @@
 // What an account has many of: characters, goods, cleared stages and friends.
 #include "engine/core/Clock.h"
+#include "master/Cells.h"
 #include "server/Account.h"
-#include "server/CommaList.h"
 #include "server/Refusal.h"
 
 namespace server {
@@ -50,7 +50,7 @@ Chara Account::chara(const std::string& objectId) const {
 }
 
 Chara Account::addChara(int masterId) {
-    const std::string cards = joinIntegers(m_master.row("chara", masterId).integers("behavior"));
+    const std::string cards = master::joinIntegers(m_master.row("chara", masterId).integers("behavior"));
     send(Section::Charas);
     return readChara(query(m_database,
                            "INSERT INTO charas (owner, master_id, cards, created_at) VALUES (?, ?, ?, ?) RETURNING *",
@@ -63,8 +63,9 @@ void Account::updateChara(const Chara& changed) {
     query(m_database,
           "UPDATE charas SET master_id = ?, level = ?, cards = ?, ability_levels = ?, menu_levels = ?, created_at = ?"
           " WHERE owner = ? AND object_id = ?",
-          {changed.masterId, changed.level, joinIntegers(changed.cards), joinIntegers(changed.abilityLevels),
-           joinIntegers(changed.menuLevels), changed.createdAt, m_id, changed.objectId});
+          {changed.masterId, changed.level, master::joinIntegers(changed.cards),
+           master::joinIntegers(changed.abilityLevels), master::joinIntegers(changed.menuLevels), changed.createdAt,
+           m_id, changed.objectId});
     send(Section::Charas);
 }
 

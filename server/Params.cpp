@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Utf8.h"
-#include "server/CommaList.h"
+#include "master/Cells.h"
+#include "server/Integers.h"
 #include "server/Refusal.h"
 
 namespace server {
@@ -44,7 +45,7 @@ std::string Params::text(const std::string& name, std::size_t maxLength) const {
 
 std::vector<int> Params::commaList(const std::string& name, int min, int max) const {
     std::vector<int> numbers;
-    for (const std::string& piece : splitAtCommas(text(name, SIZE_MAX))) {
+    for (const std::string& piece : master::splitCell(text(name, SIZE_MAX))) {
         numbers.push_back(static_cast<int>(inRange(name, parseInteger(piece), min, max)));
     }
     if (numbers.size() > kMaxListLength) refuseMember(name);

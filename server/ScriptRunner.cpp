@@ -14,10 +14,18 @@ namespace {
 
 /// A game has one request in flight, so only an account's latest few can come again.
 constexpr int kAnswersKeptPerAccount = 8;
-/// Writing the log back into the database waits for the disk, which the requests that wait for the lock should not:
-/// it is done once no request has come for a moment, and at a busy time only once the log has grown this long.
+/// Writing the database's write-ahead log back into it waits for the disk, which the requests that wait for the lock
+/// should not: it is done once no request has come for a moment, and at a busy time only once the write-ahead log has
+/// grown this long.
 constexpr auto kQuietBeforeCheckpoint = std::chrono::seconds(1);
-constexpr int kPagesOfABusyLog = 10'000;
+constexpr int kPagesOfABusyWriteAheadLog = 10'000;
+
+/// Sleeps with the lock let go, and wakes early when a stop is requested. False once it has been.
+bool sleepUnlessStopped(std::condition_variable_any& wake, std::unique_lock<std::mutex>& lock,
+                        const std::stop_token& stop, std::chrono::steady_clock::duration time) {
+    wake.wait_for(lock, stop, time, [] { return false; });
+    return !stop.stop_requested();
+}
 
 }  // namespace
 
@@ -42,7 +50,7 @@ bool ScriptRunner::open(const std::string& accountFile, std::string& error) {
     const auto mode = m_debugScripts ? engine::Database::Mode::Shared : engine::Database::Mode::Private;
     try {
         if (m_database.open(accountFile, mode)) {
-            query(m_database, "PRAGMA wal_autocheckpoint = " + std::to_string(kPagesOfABusyLog));
+            query(m_database, "PRAGMA wal_autocheckpoint = " + std::to_string(kPagesOfABusyWriteAheadLog));
             Transaction transaction(m_database);
             Accounts::createTables(m_database);
             query(m_database,
@@ -111,7 +119,7 @@ std::string ScriptRunner::execute(const Script& script, const Params& params, co
 
 void ScriptRunner::checkpointWhenQuiet(const std::stop_token& stop) {
     std::unique_lock lock(m_mutex);
-    while (!m_quiet.wait_for(lock, stop, kQuietBeforeCheckpoint, [] { return false; }) && !stop.stop_requested()) {
+    while (sleepUnlessStopped(m_stopWakes, lock, stop, kQuietBeforeCheckpoint)) {
         if (!m_lastCommit || std::chrono::steady_clock::now() - *m_lastCommit < kQuietBeforeCheckpoint) continue;
         m_database.run("PRAGMA wal_checkpoint(PASSIVE)");
         m_lastCommit.reset();

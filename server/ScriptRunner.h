@@ -48,9 +48,10 @@ private:
     /// Held for a script's transaction, in which alone the master is read: it reads its tables when first asked.
     std::mutex m_mutex;
     engine::Database m_database;
-    /// Since the log was last written back.
+    /// Since the write-ahead log was last written back.
     std::optional<std::chrono::steady_clock::time_point> m_lastCommit;
-    std::condition_variable_any m_quiet;
+    /// Nothing notifies it: it wakes the checkpoints' sleep when a stop is requested.
+    std::condition_variable_any m_stopWakes;
 
     std::mutex m_masterMutex;
     std::shared_ptr<Master> m_master;

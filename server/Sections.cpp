@@ -1,6 +1,6 @@
 #include "server/Sections.h"
 
-#include "server/CommaList.h"
+#include "master/Cells.h"
 
 namespace server {
 
@@ -96,9 +96,9 @@ void writeChara(JsonWriter& answer, const Chara& chara) {
         .member("objectId", chara.objectId)
         .member("mid", chara.masterId)
         .member("lv", chara.level)
-        .member("card", joinIntegers(chara.cards))
-        .member("tlv", joinIntegers(chara.abilityLevels))
-        .member("tr_lv", joinIntegers(chara.menuLevels))
+        .member("card", master::joinIntegers(chara.cards))
+        .member("tlv", master::joinIntegers(chara.abilityLevels))
+        .member("tr_lv", master::joinIntegers(chara.menuLevels))
         .member("ct", chara.createdAt)
         .end();
 }

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "server/CommaList.h"
+#include "server/Integers.h"
 #include "server/Server.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "System/Popup.h"
 #include "System/ScreenHost.h"
 #include "engine/core/Json.h"
-#include "engine/files/AssetUpdater.h"
+#include "engine/net/AssetUpdater.h"
 #include "engine/ui/LoadingBar.h"
 
 namespace {

@@ -9,9 +9,9 @@
 #include "System/Popup.h"
 #include "System/UserDefaultCache.h"
 #include "engine/core/Fault.h"
-#include "engine/files/AssetUpdater.h"
 #include "engine/files/Disk.h"
 #include "engine/files/FileSearch.h"
+#include "engine/net/AssetUpdater.h"
 
 using engine::AssetEvent;
 using engine::AssetUpdater;

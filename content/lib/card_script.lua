@@ -15,3 +15,37 @@ end
 function selectTargets(battle, owner)
   forEachTarget(battle, owner, function(slot) selectCapsuleNumber(battle, owner, slot) end)
 end
+
+-- The filled capsule of `owner` whose number `beats` all the others, leaving out the slots in `taken`; of equal ones
+-- the leftmost. Nothing if no capsule is left.
+local function rankedCapsule(battle, owner, beats, taken)
+  local best, best_value
+  for slot = 0, kCapsuleCount - 1 do
+    local value = getCapsuleNumber(battle, owner, slot)
+    if not (taken and taken[slot]) and getCapsuleType(battle, owner, slot) ~= -1
+        and (not best or beats(value, best_value)) then
+      best, best_value = slot, value
+    end
+  end
+  return best
+end
+
+function largestCapsule(battle, owner, taken)
+  return rankedCapsule(battle, owner, function(value, other) return value > other end, taken)
+end
+
+function smallestCapsule(battle, owner, taken)
+  return rankedCapsule(battle, owner, function(value, other) return value < other end, taken)
+end
+
+-- Chooses `count` capsules of `owner`, each the one that `pick` (largestCapsule or smallestCapsule) finds among the
+-- rest, as far as there are any.
+function targetRanked(battle, owner, count, pick)
+  local taken = {}
+  for _ = 1, count do
+    local slot = pick(battle, owner, taken)
+    if not slot then return end
+    taken[slot] = true
+    setTargetOta(battle, owner, slot)
+  end
+end

@@ -14,7 +14,7 @@ enum class Output {
 
 constexpr int kLoopbackRate = 32000;
 
-/// Shuts down first if the engine is running.
+/// Shuts down first if the engine is running. Sounds that were playing while it was not begin from their start.
 void start(Output output = Output::Device);
 /// Stops every sound. Sounds, banks and mixers stay valid, and can be played after the next `start`.
 void shutdown();

@@ -4,6 +4,9 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "audio/Sound.h"
 #include "audio/Voice.h"
 
@@ -42,12 +45,16 @@ Playback& Playback::instance() {
 }
 
 void Playback::open(Output output) {
+    // What plays on a silent engine begins for real now, as if it had just been started.
+    std::vector<Sound*> waiting;
+    if (m_output == Output::Silent) std::ranges::copy_if(m_sounds, std::back_inserter(waiting), &Sound::isPlaying);
     close();
     if (output == Output::Silent) return;
     auto device = std::make_unique<Device>(output == Output::Loopback);
     if (!device->context) return;
     m_device = std::move(device);
     m_output = output;
+    for (Sound* sound : waiting) sound->begin();
 }
 
 void Playback::close() {

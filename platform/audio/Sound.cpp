@@ -28,8 +28,12 @@ Sound::~Sound() {
 }
 
 void Sound::play() {
-    stop();
     if (s_observer) s_observer(m_name);
+    begin();
+}
+
+void Sound::begin() {
+    stop();
     if (output() != Output::Silent) {
         if (m_decoder->rewind()) m_voice = Playback::instance().takeVoice();
         if (!m_voice) return;

@@ -30,7 +30,8 @@ public:
 
     void play();
     void stop();
-    /// True while suspended too. With a silent engine a sound never ends by itself.
+    /// True while suspended too. With a silent engine a sound never ends by itself, and it begins from its start
+    /// when the engine starts to play.
     bool isPlaying() const { return m_playing; }
 
     /// How often the next `play` repeats after its first pass: 0 plays once, `kLoopForever` never ends.
@@ -48,6 +49,8 @@ public:
 private:
     friend class Playback;
 
+    /// `play` without telling the observer.
+    void begin();
     void applyLevels();
     void feed();
     int decode(short* samples, int frames);

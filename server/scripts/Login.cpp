@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "engine/core/Clock.h"
-#include "server/CommaList.h"
+#include "master/Cells.h"
 #include "server/scripts/Script.h"
 
 namespace server {
@@ -72,7 +72,7 @@ bool isAddressedTo(Master& master, const Row& present, const Account& account) {
     const int listId = present.integer("present_user_list_id");
     if (listId == kEveryPlayer) return true;
     const Row* list = master.find("present_user_list", listId);
-    return list && std::ranges::count(splitAtCommas(list->text("name_list")), account.objectId()) > 0;
+    return list && std::ranges::count(master::splitCell(list->text("name_list")), account.objectId()) > 0;
 }
 
 // Every present after the last one received, up to the one named, that is still open and meant for this player.

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "server/CommaList.h"
+#include "server/Integers.h"
 #include "server/scripts/Script.h"
 
 namespace server {

@@ -79,4 +79,36 @@ TEST_F(ScriptsTest, ABrokenScriptIsLoggedAndItsCardStillEnds) {
     }
 }
 
+// Scripts 6 to 9 of the real cards choose capsules by their numbers.
+TEST_F(ScriptsTest, TheCapsulesOfMostOrLeastAreChosenLeftmostFirst) {
+    const struct {
+        int script;
+        int whose;
+        int count;
+        const char* chosen;
+    } cases[] = {
+        {6, 0, 2, ".11.... ......."}, {6, 1, 3, "....... 1..1..1"}, {6, 0, 9, "1111.11 ......."},
+        {7, 0, 2, "...1.1. ......."}, {7, 1, 2, "....... ..1..1."}, {8, 0, 0, ".1..... ......."},
+        {8, 1, 0, "....... 1......"}, {9, 0, 0, "...1... 2......"},
+    };
+    defineCard(0, {}, R"(chosen = ""
+        for _, side in ipairs({me, foe}) do
+          for slot = 0, kCapsuleCount - 1 do
+            local first, second = getTargetOta(b, side, slot) == 1, getTargetOtaSecond(b, side, slot) == 1
+            chosen = chosen .. (first and "1" or second and "2" or ".")
+          end
+          chosen = chosen .. " "
+        end)");
+    TestBattle& battle = startAtHand();
+    for (const auto& [script, whose, count, chosen] : cases) {
+        changeMaster(
+            {sret("UPDATE behavior SET target_0 = %d, param_0 = %d, param_1 = %d WHERE id = 0", script, whose, count)});
+        battle.setCapsules(kPlayer, {{4, 0}, {7, 1}, {7, 2}, {1, 0}, {}, {2, 3}, {5, 0}});
+        battle.setCapsules(kOpponent, {{9, 0}, {2, 1}, {0, 2}, {9, 3}, {3, 0}, {0, 1}, {9, 2}});
+        playCard(kPlayer, 0);
+        EXPECT_EQ(std::get<std::string>(engine::ScriptEngine::instance().global("chosen")), std::string(chosen) + " ")
+            << "script " << script << ", whose " << whose << ", count " << count;
+    }
+}
+
 }  // namespace

@@ -6,9 +6,9 @@
 #include "engine/core/Digest.h"
 #include "engine/core/Json.h"
 #include "engine/files/AssetManifest.h"
-#include "engine/files/AssetUpdater.h"
 #include "engine/files/Disk.h"
 #include "engine/files/FileSearch.h"
+#include "engine/net/AssetUpdater.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/StubServer.h"
 

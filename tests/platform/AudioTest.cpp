@@ -162,6 +162,24 @@ TEST_F(AudioTest, BankEffectsRestartAndSurviveAnEngineRestart) {
     EXPECT_NEAR(listen(1).hertz, 600, 5);
 }
 
+// A program may show its first frame before its sound starts; what it played meanwhile is heard from its start.
+TEST_F(AudioTest, WhatPlaysBeforeTheEngineStartsBeginsWithIt) {
+    audio::shutdown();
+    const auto music = openTone(1);
+    music->setLoopCount(2);
+    music->play();
+    test::writeToneBank(folder / "a.ckb", {{600, 0.5}});
+    const auto stopped = audio::Bank::load(folder / "a.ckb")->createSound(0);
+    stopped->play();
+    stopped->stop();
+
+    audio::start(audio::Output::Loopback);
+    const Heard heard = listen(4);
+    EXPECT_NEAR(heard.seconds, 3, 0.01);
+    EXPECT_NEAR(heard.hertz, 400, 3);
+    EXPECT_FALSE(music->isPlaying());
+}
+
 // A mono effect shares its power between the two speakers, so that it is heard as loud as its samples measure.
 TEST_F(AudioTest, MonoEffectsSoundOnBothSpeakersAtTheirOwnLoudness) {
     test::writeToneBank(folder / "a.ckb", {{500, 0.5}});

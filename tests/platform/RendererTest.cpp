@@ -11,6 +11,7 @@
 #include "engine/scene/TileFade.h"
 #include "engine/text/Text.h"
 #include "tests/support/DrawingTest.h"
+#include "tools/bake/Pixels.h"
 
 using namespace engine;
 
@@ -197,6 +198,20 @@ TEST_F(RendererTest, TextIsSharpAndItsOutlineNeverCoversALetter) {
     EXPECT_THAT(at(50, 100), Is(kUnlit));
 }
 
+// The letters of the first screens share a short first page; a tall letter goes on a whole one.
+TEST_F(RendererTest, LettersOfEverySizeFindRoomInTheAtlas) {
+    openWindow(400, 400);
+    auto& small = scene.add(create<Text>("萌", 10));
+    small.setPosition({20, 80});
+    small.setColor({0, 255, 0});
+    auto& tall = scene.add(create<Text>("■", 70));
+    tall.setPosition({50, 40});
+    tall.setColor({255, 0, 0});
+    render();
+    EXPECT_GT(count(kGreen), 200);
+    EXPECT_GT(count(kRed), 180 * 180);
+}
+
 TEST_F(RendererTest, AnEmojiKeepsItsOwnColoursInATintedTextAndFadesWithIt) {
     auto& text = scene.add(create<Text>("🎮😀", 40));
     text.setPosition({50, 50});
@@ -232,10 +247,34 @@ TEST_F(RendererTest, AShaderGetsFreshUniformsAndABrokenOneIsAFault) {
 
 TEST_F(RendererTest, APictureThatFailsToDecodeIsAFault) {
     std::string png = *files.read("white.png");
-    write("corrupt.png", png.replace(png.find("IDAT") + 4, 6, "oops!!"));
-    show(scene, kScreen, kWhite, "corrupt.png");
+    std::string jpeg = bake::encodeJpeg({4, 4, std::vector<bake::Pixels::Rgba>(16, {255, 255, 255, 255})});
+    const std::size_t frame = jpeg.find("\xff\xc0");
+    ASSERT_NE(frame, std::string::npos);
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"corrupt.png", png.replace(png.find("IDAT") + 4, 6, "oops!!")},
+        // Twelve bits a sample, which the decoder refuses in the middle of reading.
+        {"deep.jpg", jpeg.replace(frame + 4, 1, "\x0c")},
+    };
+    for (const auto& [name, bytes] : cases) {
+        write(name, bytes);
+        show(scene, kScreen, kWhite, name);
+        render();
+        EXPECT_TRUE(faults.mentions(name)) << name;
+    }
+}
+
+TEST_F(RendererTest, AJpegIsDrawnInItsColours) {
+    bake::Pixels pixels{16, 16, std::vector<bake::Pixels::Rgba>(256, {255, 0, 0, 255})};
+    for (int i = 0; i < 128; ++i) pixels.data[i] = {0, 0, 255, 255};
+    write("halves.jpg", bake::encodeJpeg(pixels));
+    show(scene, kScreen, kWhite, "halves.jpg");
     render();
-    EXPECT_TRUE(faults.mentions("corrupt.png"));
+    EXPECT_THAT(at(50, 80), Is(kBlue));
+    EXPECT_THAT(at(50, 20), Is(kRed));
+    EXPECT_FALSE(faults.mentions("halves.jpg"));
 }
 
 TEST_F(RendererTest, TheNewPicturesOfAFrameAreReadTogetherEachIntoItsOwnPlace) {

@@ -2,11 +2,15 @@
 
 #include "tools/bake/Job.h"
 
-#include <SDL_image.h>
+#include <cstdio>  // The JPEG library uses FILE without including it.
+
+#include <jpeglib.h>
 #include <png.h>
 
 #include <algorithm>
-#include <mutex>
+#include <array>
+#include <csetjmp>
+#include <cstdlib>
 
 namespace bake {
 namespace {
@@ -40,6 +44,47 @@ void bleedEdges(Pixels& pixels) {
     }
 }
 
+// The JPEG library reports an error by calling a function that must not return; this one jumps back to the encoder.
+struct JpegErrors {
+    jpeg_error_mgr manager;
+    std::jmp_buf escape;
+};
+
+[[noreturn]] void leaveJpeg(j_common_ptr encoder) {
+    std::longjmp(reinterpret_cast<JpegErrors*>(encoder->err)->escape, 1);
+}
+
+// Nothing with a destructor may live in here, since an error jumps out of it. The library allocates `bytes`.
+bool compressJpeg(const Pixels& pixels, unsigned char*& bytes, unsigned long& size,
+                  std::array<char, JMSG_LENGTH_MAX>& problem) {
+    jpeg_compress_struct encoder;
+    JpegErrors errors;
+    encoder.err = jpeg_std_error(&errors.manager);
+    errors.manager.error_exit = leaveJpeg;
+    if (setjmp(errors.escape)) {
+        errors.manager.format_message(reinterpret_cast<j_common_ptr>(&encoder), problem.data());
+        jpeg_destroy_compress(&encoder);
+        return false;
+    }
+    jpeg_create_compress(&encoder);
+    jpeg_mem_dest(&encoder, &bytes, &size);
+    encoder.image_width = static_cast<JDIMENSION>(pixels.width);
+    encoder.image_height = static_cast<JDIMENSION>(pixels.height);
+    encoder.input_components = 4;
+    encoder.in_color_space = JCS_EXT_RGBA;
+    jpeg_set_defaults(&encoder);
+    jpeg_set_quality(&encoder, kJpegQuality, TRUE);
+    jpeg_start_compress(&encoder, TRUE);
+    while (encoder.next_scanline < encoder.image_height) {
+        const Pixels::Rgba* row = &pixels.data[static_cast<size_t>(encoder.next_scanline) * pixels.width];
+        JSAMPROW rows[] = {const_cast<JSAMPROW>(reinterpret_cast<const JSAMPLE*>(row))};
+        jpeg_write_scanlines(&encoder, rows, 1);
+    }
+    jpeg_finish_compress(&encoder);
+    jpeg_destroy_compress(&encoder);
+    return true;
+}
+
 }  // namespace
 
 Pixels readPixels(cairo_surface_t* surface) {
@@ -67,24 +112,17 @@ std::string encodePng(const Pixels& pixels) {
     return bytes;
 }
 
-std::string encodeJpeg(Pixels& pixels) {
-    // The library keeps unguarded global state.
-    static std::mutex s_mutex;
-    const std::lock_guard lock(s_mutex);
-
-    constexpr size_t kHeaderRoom = 4096;
-    std::string bytes(pixels.data.size() * sizeof(Pixels::Rgba) + kHeaderRoom, '\0');
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data.data(), pixels.width, pixels.height, 32,
-                                                              pixels.width * 4, SDL_PIXELFORMAT_RGBA32);
-    SDL_RWops* stream = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
-    const bool saved = IMG_SaveJPG_RW(surface, stream, 0, kJpegQuality) == 0;
-    bytes.resize(SDL_RWtell(stream));
-    SDL_RWclose(stream);
-    SDL_FreeSurface(surface);
-    if (!saved) {
-        throw Error(SDL_GetError());
+std::string encodeJpeg(const Pixels& pixels) {
+    unsigned char* bytes = nullptr;
+    unsigned long size = 0;
+    std::array<char, JMSG_LENGTH_MAX> problem{};
+    if (!compressJpeg(pixels, bytes, size, problem)) {
+        std::free(bytes);
+        throw Error(problem.data());
     }
-    return bytes;
+    std::string file(reinterpret_cast<const char*>(bytes), size);
+    std::free(bytes);
+    return file;
 }
 
 }  // namespace bake

@@ -25,6 +25,6 @@ Pixels readPixels(cairo_surface_t* surface);
 
 // Both throw Error.
 std::string encodePng(const Pixels& pixels);
-std::string encodeJpeg(Pixels& pixels);
+std::string encodeJpeg(const Pixels& pixels);
 
 }  // namespace bake

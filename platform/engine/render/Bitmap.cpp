@@ -1,10 +1,14 @@
 #include "engine/render/Bitmap.h"
 
-#include <SDL_image.h>
+#include <cstdio>  // The JPEG library uses FILE without including it.
+
+#include <jpeglib.h>
 #include <malloc.h>
+#include <png.h>
 
 #include <algorithm>
 #include <atomic>
+#include <csetjmp>
 #include <fstream>
 #include <memory>
 #include <string_view>
@@ -16,8 +20,6 @@ namespace {
 using namespace std::string_view_literals;
 
 constexpr int kMaxSide = 8192;
-
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 std::string readBytes(std::istream& file, std::size_t count) {
     std::string bytes(count, '\0');
@@ -59,6 +61,56 @@ std::optional<PixelSize> jpegSize(std::istream& file) {
     return std::nullopt;
 }
 
+bool decodePng(const std::string& bytes, Bitmap& bitmap) {
+    png_image image{.version = PNG_IMAGE_VERSION};
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return false;
+    if (static_cast<int>(image.width) != bitmap.width || static_cast<int>(image.height) != bitmap.height) {
+        png_image_free(&image);
+        return false;
+    }
+    image.format = PNG_FORMAT_RGBA;
+    return png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr) != 0;
+}
+
+/// The JPEG library reports an error by calling a function that must not return; this one jumps back to the decoder.
+struct JpegErrors {
+    jpeg_error_mgr manager;
+    std::jmp_buf escape;
+};
+
+[[noreturn]] void leaveJpeg(j_common_ptr decoder) {
+    std::longjmp(reinterpret_cast<JpegErrors*>(decoder->err)->escape, 1);
+}
+
+void ignoreJpegMessage(j_common_ptr) {}
+
+/// Nothing with a destructor may live in here, since an error jumps out of it.
+bool decodeJpeg(const std::string& bytes, Bitmap& bitmap) {
+    jpeg_decompress_struct decoder;
+    JpegErrors errors;
+    decoder.err = jpeg_std_error(&errors.manager);
+    errors.manager.error_exit = leaveJpeg;
+    errors.manager.output_message = ignoreJpegMessage;
+    if (setjmp(errors.escape)) {
+        jpeg_destroy_decompress(&decoder);
+        return false;
+    }
+    jpeg_create_decompress(&decoder);
+    jpeg_mem_src(&decoder, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+    jpeg_read_header(&decoder, TRUE);
+    decoder.out_color_space = JCS_EXT_RGBA;
+    jpeg_start_decompress(&decoder);
+    const bool fits = static_cast<int>(decoder.output_width) == bitmap.width &&
+                      static_cast<int>(decoder.output_height) == bitmap.height && decoder.output_components == 4;
+    while (fits && decoder.output_scanline < decoder.output_height) {
+        auto* row = reinterpret_cast<JSAMPROW>(&bitmap.at(0, static_cast<int>(decoder.output_scanline)));
+        jpeg_read_scanlines(&decoder, &row, 1);
+    }
+    if (fits) jpeg_finish_decompress(&decoder);
+    jpeg_destroy_decompress(&decoder);
+    return fits;
+}
+
 void premultiply(Pixel& pixel) {
     if (pixel.a == 255) return;
     for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = (*channel * pixel.a + 127) / 255;
@@ -83,27 +135,19 @@ std::optional<PixelSize> readPictureSize(const std::string& path) {
 }
 
 std::optional<Bitmap> readPicture(const std::string& path) {
-    if (!readPictureSize(path)) return std::nullopt;
-    const Surface decoded(IMG_Load(path.c_str()), SDL_FreeSurface);
+    const std::optional<PixelSize> size = readPictureSize(path);
+    if (!size) return std::nullopt;
+    std::ifstream file(path, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+    Bitmap bitmap(size->width, size->height);
+    const bool decoded = bytes.starts_with("\x89P") ? decodePng(bytes, bitmap) : decodeJpeg(bytes, bitmap);
     if (!decoded) return std::nullopt;
-    const Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
-    if (!rgba) return std::nullopt;
-
-    Bitmap bitmap(rgba->w, rgba->h);
-    for (int y = 0; y < bitmap.height; ++y) {
-        const auto* row = static_cast<const Pixel*>(rgba->pixels) + y * (rgba->pitch / sizeof(Pixel));
-        std::copy_n(row, bitmap.width, &bitmap.at(0, y));
-    }
     std::ranges::for_each(bitmap.pixels, premultiply);
     return bitmap;
 }
 
 std::vector<std::optional<Bitmap>> readPictures(const std::vector<std::string>& paths, std::size_t mostThreads,
                                                 const std::function<void()>& meanwhile) {
-    // The decoders set themselves up on first use, which must not happen on two threads at once.
-    static const bool s_decodersReady = (IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG), true);
-    (void)s_decodersReady;
-
     std::vector<std::optional<Bitmap>> bitmaps(paths.size());
     std::atomic<std::size_t> next = 0;
     const auto work = [&] {
@@ -135,10 +179,11 @@ bool writePng(const Bitmap& bitmap, const std::string& path) {
         if (pixel.a == 0 || pixel.a == 255) continue;
         for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = std::min(*channel * 255 / pixel.a, 255);
     }
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), bitmap.width, bitmap.height, 32,
-                                                             bitmap.width * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32),
-                          SDL_FreeSurface);
-    return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
+    png_image image{.version = PNG_IMAGE_VERSION,
+                    .width = static_cast<png_uint_32>(bitmap.width),
+                    .height = static_cast<png_uint_32>(bitmap.height),
+                    .format = PNG_FORMAT_RGBA};
+    return png_image_write_to_file(&image, path.c_str(), 0, pixels.data(), 0, nullptr) != 0;
 }
 
 }  // namespace engine

@@ -69,18 +69,19 @@ const GpuTextures::Resident& GpuTextures::use(const std::shared_ptr<Texture>& te
     }
     resident.texture = texture;
     if (const auto decoded = m_decoded.find(texture); decoded != m_decoded.end()) {
-        upload(resident, decoded->second);
+        upload(resident, decoded->second, {0, decoded->second.height});
         m_decoded.erase(decoded);
     } else if (texture->isFile()) {
-        upload(resident, texture->decode(m_dense));
+        const Bitmap bitmap = texture->decode(m_dense);
+        upload(resident, bitmap, {0, bitmap.height});
     } else {
         texture->takeEdits();
-        upload(resident, texture->bitmap());
+        upload(resident, texture->bitmap(), texture->drawnRows());
     }
     return resident;
 }
 
-void GpuTextures::upload(Resident& resident, const Bitmap& bitmap) {
+void GpuTextures::upload(Resident& resident, const Bitmap& bitmap, Texture::Rows drawn) {
     glGenTextures(1, &resident.handle);
     glBindTexture(GL_TEXTURE_2D, resident.handle);
     for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
@@ -89,9 +90,15 @@ void GpuTextures::upload(Resident& resident, const Bitmap& bitmap) {
     for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
         glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
     }
+    // A page of glyphs is mostly clear at first, and nothing is drawn from the rows that nothing was drawn on.
+    const bool whole = drawn.begin == 0 && drawn.end == bitmap.height;
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 bitmap.pixels.data());
-    resident.opaque = bitmap.isOpaque();
+                 whole ? bitmap.pixels.data() : nullptr);
+    if (!whole && drawn.begin < drawn.end) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, drawn.begin, bitmap.width, drawn.end - drawn.begin, GL_RGBA,
+                        GL_UNSIGNED_BYTE, &bitmap.at(0, drawn.begin));
+    }
+    resident.opaque = whole && bitmap.isOpaque();
     resident.bytes = bitmap.pixels.size() * sizeof(Pixel);
     m_bytes += resident.bytes;
 }

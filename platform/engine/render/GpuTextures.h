@@ -54,7 +54,7 @@ public:
 private:
     using Residents = std::unordered_map<const Texture*, Resident>;
 
-    void upload(Resident& resident, const Bitmap& bitmap);
+    void upload(Resident& resident, const Bitmap& bitmap, Texture::Rows drawn);
     Residents::iterator drop(Residents::iterator resident);
     void clear();
 

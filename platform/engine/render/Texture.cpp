@@ -50,9 +50,24 @@ Bitmap Texture::decode(bool dense) const {
     return Bitmap(1, 1);
 }
 
+std::shared_ptr<Texture> Texture::blank(int width, int height) {
+    auto page = std::make_shared<Texture>(Bitmap(width, height));
+    page->m_drawn = {};
+    return page;
+}
+
+namespace {
+
+Texture::Rows joined(Texture::Rows rows, Texture::Rows more) {
+    if (rows.begin >= rows.end) return more;
+    return {std::min(rows.begin, more.begin), std::max(rows.end, more.end)};
+}
+
+}  // namespace
+
 Bitmap& Texture::edit(Rows rows) {
-    if (m_edits.begin < m_edits.end) rows = {std::min(rows.begin, m_edits.begin), std::max(rows.end, m_edits.end)};
-    m_edits = rows;
+    m_edits = joined(m_edits, rows);
+    m_drawn = joined(m_drawn, rows);
     return m_bitmap;
 }
 

@@ -23,7 +23,10 @@ public:
 
     Texture(std::string path, PixelSize size) : m_path(std::move(path)), m_size(size) {}
     /// Pixels that stay in memory and may change.
-    explicit Texture(Bitmap bitmap) : m_size{bitmap.width, bitmap.height}, m_bitmap(std::move(bitmap)) {}
+    explicit Texture(Bitmap bitmap)
+        : m_size{bitmap.width, bitmap.height}, m_bitmap(std::move(bitmap)), m_drawn{0, m_size.height} {}
+    /// A clear page, to draw on with `edit`.
+    static std::shared_ptr<Texture> blank(int width, int height);
 
     /// In points, which are the pixels of the plain file.
     int width() const { return m_size.width; }
@@ -40,12 +43,15 @@ public:
     Bitmap& edit(Rows rows);
     /// The rows changed since the last call.
     Rows takeEdits() { return std::exchange(m_edits, {}); }
+    /// The rows that may hold anything but clear pixels. A blank page has none until it is drawn on.
+    Rows drawnRows() const { return m_drawn; }
 
 private:
     std::string m_path;
     PixelSize m_size;
     Bitmap m_bitmap;
     Rows m_edits;
+    Rows m_drawn;
 };
 
 }  // namespace engine

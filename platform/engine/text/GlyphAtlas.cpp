@@ -6,6 +6,8 @@ namespace engine {
 namespace {
 
 constexpr int kPageSide = 1024;
+/// The first screens show a few letters, which need not wait for a whole page to be cleared and sent to the GPU.
+constexpr int kFirstPageRows = 128;
 constexpr int kMaxPages = 6;
 constexpr int kBorder = 1;
 constexpr int kShelfStep = 8;
@@ -54,7 +56,7 @@ GlyphAtlas::Shelf& GlyphAtlas::shelfFor(int width, int height) {
     for (Shelf& shelf : m_shelves) {
         if (shelf.height == height && shelf.used + width <= kPageSide) return shelf;
     }
-    if (!m_page || m_pageUsed + height > kPageSide) addPage();
+    if (!m_page || m_pageUsed + height > m_page->height()) addPage();
     m_shelves.push_back({m_page, m_pageUsed, height});
     m_pageUsed += height;
     return m_shelves.back();
@@ -67,7 +69,7 @@ void GlyphAtlas::addPage() {
         m_pageCount = 0;
         ++m_edition;
     }
-    m_page = std::make_shared<Texture>(Bitmap(kPageSide, kPageSide));
+    m_page = Texture::blank(kPageSide, m_pageCount == 0 && m_edition == 1 ? kFirstPageRows : kPageSide);
     m_pageUsed = 0;
     ++m_pageCount;
 }

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/files/AssetManifest.h"
-#include "engine/files/AssetUpdater.h"
+#include "engine/net/AssetUpdater.h"
 #include "engine/net/HttpConnection.h"
 
 namespace engine {

@@ -1,8 +1,8 @@
-#include "engine/files/AssetUpdater.h"
+#include "engine/net/AssetUpdater.h"
 
 #include "engine/core/MainThread.h"
-#include "engine/files/AssetDownload.h"
 #include "engine/files/FileSearch.h"
+#include "engine/net/AssetDownload.h"
 
 namespace engine {
 

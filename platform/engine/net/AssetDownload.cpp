@@ -1,4 +1,4 @@
-#include "engine/files/AssetDownload.h"
+#include "engine/net/AssetDownload.h"
 
 #include <fcntl.h>
 

@@ -1,0 +1,63 @@
+# A layer is a library of the sources in a folder or a few. Files are found by glob, so adding one needs no edit here.
+
+# Folders that the layers declared so far hold. A layer inside another layer's folder is left out of the outer one.
+set_property(GLOBAL PROPERTY layer_folders "")
+
+function(layer_sources out)
+  get_property(taken GLOBAL PROPERTY layer_folders)
+  set(found "")
+  foreach(folder IN LISTS ARGN)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${folder}/*.cpp")
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    foreach(source IN LISTS sources)
+      set(own TRUE)
+      foreach(inner IN LISTS taken)
+        set(inner_path "${PROJECT_SOURCE_DIR}/${inner}")
+        cmake_path(IS_PREFIX inner_path "${source}" NORMALIZE inside)
+        if(inside)
+          set(own FALSE)
+        endif()
+      endforeach()
+      if(own)
+        list(APPEND found ${source})
+      endif()
+    endforeach()
+  endforeach()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+# add_layer(name folder... [PUBLIC ...] [PRIVATE ...]): the library of everything in the folders but their main.cpp,
+# and what it links.
+function(add_layer name)
+  list(FIND ARGN PUBLIC first)
+  list(FIND ARGN PRIVATE private)
+  if(first EQUAL -1 OR (private GREATER -1 AND private LESS first))
+    set(first ${private})
+  endif()
+  if(first EQUAL -1)
+    set(folders ${ARGN})
+    set(links "")
+  else()
+    list(SUBLIST ARGN 0 ${first} folders)
+    list(SUBLIST ARGN ${first} -1 links)
+  endif()
+  layer_sources(sources ${folders})
+  add_library(${name} STATIC ${sources})
+  target_link_libraries(${name} ${links})
+  set_property(GLOBAL APPEND PROPERTY layer_folders ${folders})
+endfunction()
+
+function(add_program name main)
+  add_executable(${name} ${main})
+  target_link_libraries(${name} PRIVATE ${ARGN})
+endfunction()
+
+# Puts `folder` on the include path of `target` as "<name>/...", with nothing beside it, so that an include of a
+# folder that the target does not link does not compile.
+function(include_folder_as target scope name folder)
+  set(include "${PROJECT_BINARY_DIR}/include/${target}/${scope}")
+  cmake_path(GET name PARENT_PATH parent)
+  file(MAKE_DIRECTORY "${include}/${parent}")
+  file(CREATE_LINK "${PROJECT_SOURCE_DIR}/${folder}" "${include}/${name}" SYMBOLIC)
+  target_include_directories(${target} ${scope} "${include}")
+endfunction()

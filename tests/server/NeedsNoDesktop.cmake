@@ -1,0 +1,21 @@
+# cmake -DPROGRAM=<file> -P NeedsNoDesktop.cmake fails if the program needs, directly or through another library, a
+# library of windows, drawing, sound or fonts: the server has to start on a machine that has none.
+file(GET_RUNTIME_DEPENDENCIES EXECUTABLES "${PROGRAM}"
+  RESOLVED_DEPENDENCIES_VAR needed UNRESOLVED_DEPENDENCIES_VAR missing)
+if(missing)
+  message(FATAL_ERROR "${PROGRAM} needs libraries that are not here: ${missing}")
+endif()
+set(desktop_only [[^lib(SDL|GL|EGL|OpenGL|X|xcb|wayland|drm|gbm|xkbcommon|decor|freetype|fontconfig|harfbuzz|png|jpeg|turbojpeg|openal|sndfile|pulse|asound|pipewire)]])
+set(refused "")
+foreach(library IN LISTS needed)
+  cmake_path(GET library FILENAME name)
+  if(name MATCHES "${desktop_only}")
+    list(APPEND refused "${name}")
+  endif()
+endforeach()
+list(LENGTH needed count)
+if(refused)
+  list(JOIN refused " " refused)
+  message(FATAL_ERROR "${PROGRAM} needs what only a desktop has: ${refused}")
+endif()
+message(STATUS "${PROGRAM} needs ${count} libraries, none of them a desktop's")
