@@ -153,4 +153,25 @@ function training.without_events()
   change_master("DROP TABLE IF EXISTS traning_event")
 end
 
+--- Replaces the events with `rows`, SQL that inserts into "traning_event" (whose columns but the first seven have
+--- defaults), and what follows it. Call it before logging in.
+function training.with_events(rows)
+  change_master([[
+    DROP TABLE IF EXISTS traning_event;
+    CREATE TABLE traning_event(id, name, param_0, param_1, e_d, intel, result_desc, turn DEFAULT 3, type DEFAULT 2,
+      param_type DEFAULT 'param,param_int', param_2 DEFAULT -1, percent DEFAULT 0, month DEFAULT '', week DEFAULT '',
+      level DEFAULT -1, max_level DEFAULT -1, sex DEFAULT -1, rare DEFAULT -1, chara DEFAULT '',
+      traning_after DEFAULT '', history_check DEFAULT 0, history_clear_check DEFAULT 0, event_clear_list DEFAULT '',
+      story DEFAULT -1, story_result_ok DEFAULT -1, story_result_ng DEFAULT -1,
+      power DEFAULT 0, physical DEFAULT 0, appearance DEFAULT 0, delusion DEFAULT 0);
+    ]] .. rows)
+end
+
+--- The master ids of the goods that the server holds for the player, in the order they came.
+function training.server_goods()
+  local ids = {}
+  for index, row in ipairs(server_query("SELECT master_id FROM goods ORDER BY id")) do ids[index] = row.master_id end
+  return ids
+end
+
 return training

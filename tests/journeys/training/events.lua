@@ -2,25 +2,14 @@
 local expect, game, training = require("expect"), require("game"), require("training")
 
 -- Events 0 and 1 ask for 10 more power, 2 for much intel; none starts by itself until `percent` is set.
-change_master [[
-  DROP TABLE IF EXISTS traning_event;
-  CREATE TABLE traning_event(id, name, param_0, param_1, e_d, intel, result_desc, turn DEFAULT 3, type DEFAULT 2,
-    param_type DEFAULT 'param,param_int', param_2 DEFAULT -1, percent DEFAULT 0, month DEFAULT '', week DEFAULT '',
-    level DEFAULT -1, max_level DEFAULT -1, sex DEFAULT -1, rare DEFAULT -1, chara DEFAULT '',
-    traning_after DEFAULT '', history_check DEFAULT 0, history_clear_check DEFAULT 0, event_clear_list DEFAULT '',
-    story DEFAULT -1, story_result_ok DEFAULT -1, story_result_ng DEFAULT -1,
-    power DEFAULT 0, physical DEFAULT 0, appearance DEFAULT 0, delusion DEFAULT 0);
+training.with_events [[
   INSERT INTO traning_event(id, name, param_0, param_1, e_d, intel, result_desc) VALUES
     (0, '力だめし', 0, 10, '', 7, '自信がついた。'), (1, '荷物運び', 0, 10, '0,6', 0, ''), (2, '検定', 1, 999, '', 0, '');
   UPDATE traning_event SET percent = 100, month = '2', week = '1', turn = 1 WHERE id = 2]]
 game.log_in()
 local hero = training.state(0)
 
-local function goods()
-  local ids = {}
-  for index, row in ipairs(server_query("SELECT master_id FROM goods ORDER BY id")) do ids[index] = row.master_id end
-  return ids
-end
+local goods = training.server_goods
 
 -- Two cleared at once are told one after the other, the later first, and the turn waits for both.
 hero.event_0, hero.event_1 = -1, 3

@@ -6,24 +6,13 @@ local HOME, OTA = 2, 5
 local TAP, ANNOUNCEMENT = "tap_head/tap", "menu/main/tap"
 
 -- Event 0 asks for 10 more power and gives two goods and 7 intel; no event starts by itself.
-change_master [[
-  DROP TABLE IF EXISTS traning_event;
-  CREATE TABLE traning_event(id, name, param_0, param_1, e_d, intel, result_desc, turn DEFAULT 3, type DEFAULT 2,
-    param_type DEFAULT 'param,param_int', param_2 DEFAULT -1, percent DEFAULT 0, month DEFAULT '', week DEFAULT '',
-    level DEFAULT -1, max_level DEFAULT -1, sex DEFAULT -1, rare DEFAULT -1, chara DEFAULT '',
-    traning_after DEFAULT '', history_check DEFAULT 0, history_clear_check DEFAULT 0, event_clear_list DEFAULT '',
-    story DEFAULT -1, story_result_ok DEFAULT -1, story_result_ng DEFAULT -1,
-    power DEFAULT 0, physical DEFAULT 0, appearance DEFAULT 0, delusion DEFAULT 0);
+training.with_events [[
   INSERT INTO traning_event(id, name, param_0, param_1, e_d, intel, result_desc) VALUES
     (0, '荷物運び', 0, 10, '0,6', 7, '自信がついた。')]]
 game.log_in()
 local hero = training.state(0)
 
-local function goods()
-  local ids = {}
-  for index, row in ipairs(server_query("SELECT master_id FROM goods ORDER BY id")) do ids[index] = row.master_id end
-  return ids
-end
+local goods = training.server_goods
 
 --- Taps the footer's button for `mode` and waits until it has been taken there, answering what the step still asks.
 local function leave_by_footer(mode)
