@@ -130,6 +130,7 @@ TEST_F(NodeTest, ActionsThatWaitUnderAPauseKeepTheirTurnAndGoOnUnderAnUnpausedPa
     Node& first = row.add(create<Node>());
     Node& second = row.add(create<Node>());
     Node& moved = row.add(create<Node>());
+    Node& later = scene.add(create<Node>());
     // Started in another order than the children stand in.
     second.after(0.5f, [&] { log += "2"; });
     first.after(0.5f, [&] { log += "1"; });
@@ -140,8 +141,10 @@ TEST_F(NodeTest, ActionsThatWaitUnderAPauseKeepTheirTurnAndGoOnUnderAnUnpausedPa
     frames(40);
     EXPECT_EQ(log, "m");
     row.setActionsPaused(false);
+    // Due in the same frame as the two that wake, and asked for after them.
+    later.after(0.5f, [&] { log += "l"; });
     frames(40);
-    EXPECT_EQ(log, "m21");
+    EXPECT_EQ(log, "m21l");
 }
 
 TEST_F(NodeTest, SequencesCarryTimeOverSoThatALongFrameLosesNothing) {
