@@ -124,6 +124,29 @@ TEST_F(NodeTest, ActionsBeneathAPausedNodeWaitWhereTheyAreAndGoOnOnceItResumes) 
     EXPECT_EQ(light.position().x, 60);
 }
 
+TEST_F(NodeTest, ActionsThatWaitUnderAPauseKeepTheirTurnAndGoOnUnderAnUnpausedParent) {
+    std::string log;
+    Node& row = scene.add(create<Node>());
+    Node& first = row.add(create<Node>());
+    Node& second = row.add(create<Node>());
+    Node& moved = row.add(create<Node>());
+    Node& later = scene.add(create<Node>());
+    // Started in another order than the children stand in.
+    second.after(0.5f, [&] { log += "2"; });
+    first.after(0.5f, [&] { log += "1"; });
+    moved.after(0.5f, [&] { log += "m"; });
+    row.setActionsPaused(true);
+    frames(10);
+    scene.add(moved);
+    frames(40);
+    EXPECT_EQ(log, "m");
+    row.setActionsPaused(false);
+    // Due in the same frame as the two that wake, and asked for after them.
+    later.after(0.5f, [&] { log += "l"; });
+    frames(40);
+    EXPECT_EQ(log, "m21l");
+}
+
 TEST_F(NodeTest, SequencesCarryTimeOverSoThatALongFrameLosesNothing) {
     int passes = 0;
     int spins = 0;

@@ -16,6 +16,7 @@ std::uint64_t s_arrivals = 0;
 Node::Node() = default;
 
 Node::~Node() {
+    if (m_setAside) --s_setAside;
     for (const Ref<Node>& child : m_children) child->m_parent = nullptr;
 }
 
@@ -26,6 +27,8 @@ void Node::adopt(Node& child) {
     child.m_arrival = ++s_arrivals;
     insertInOrder(child);
     child.setInScene(m_inScene);
+    // It may come out from under the pause that set its actions aside.
+    child.wakeBeneath();
 }
 
 void Node::insertInOrder(Ref<Node> child) {

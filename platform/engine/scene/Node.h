@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/action/Action.h"
@@ -150,7 +151,9 @@ public:
     bool hasActions() const;
     /// While set, the actions of this node and of everything beneath it wait where they are: a list pauses the endless
     /// effects of rows scrolled out of sight, so that its cost per frame does not grow with its length.
-    void setActionsPaused(bool paused) { m_actionsPaused = paused; }
+    void setActionsPaused(bool paused) {
+        if (std::exchange(m_actionsPaused, paused) && !paused) wakeBeneath();
+    }
     /// Whether this node or one above it has its actions paused.
     bool actionsWait() const;
 
@@ -194,6 +197,10 @@ private:
     void advanceActions(float seconds);
     void advanceSchedules(float seconds);
     bool hasWork() const { return m_updates || !m_actions.empty() || !m_timers.empty(); }
+    /// Whether all the node has to do is actions that wait.
+    bool onlyWaits() const { return !m_updates && m_timers.empty() && !m_actions.empty() && actionsWait(); }
+    /// Gives the nodes of the subtree that wait out of the scheduler's list back to it.
+    void wakeBeneath();
 
     Node* m_parent = nullptr;
     std::vector<Ref<Node>> m_children;
@@ -219,6 +226,11 @@ private:
 
     bool m_updates = false;
     bool m_enlisted = false;
+    /// Out of the scheduler's list while its actions wait, so that a long list of paused rows costs nothing a
+    /// frame; it keeps its place in the order for when it wakes.
+    bool m_setAside = false;
+    std::uint64_t m_enlistOrder = 0;
+    static inline int s_setAside = 0;
     std::vector<std::shared_ptr<RunningAction>> m_actions;
     std::vector<std::shared_ptr<Timer>> m_timers;
 };

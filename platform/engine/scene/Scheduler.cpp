@@ -23,19 +23,51 @@ struct Node::Timer {
 };
 
 void Scheduler::enlist(Node& node) {
-    if (!std::exchange(node.m_enlisted, true)) m_nodes.emplace_back(node);
+    if (std::exchange(node.m_setAside, false)) {
+        --Node::s_setAside;
+        node.m_enlisted = true;
+        m_woken.push_back({Weak<Node>(node), node.m_enlistOrder});
+        return;
+    }
+    if (!std::exchange(node.m_enlisted, true)) m_nodes.push_back({Weak<Node>(node), ++m_enlistments});
+}
+
+void Scheduler::takeBackWoken() {
+    if (m_woken.empty()) return;
+    std::ranges::sort(m_woken, {}, &Entry::order);
+    const auto middle = static_cast<std::ptrdiff_t>(m_nodes.size());
+    m_nodes.insert(m_nodes.end(), std::make_move_iterator(m_woken.begin()), std::make_move_iterator(m_woken.end()));
+    m_woken.clear();
+    std::inplace_merge(m_nodes.begin(), m_nodes.begin() + middle, m_nodes.end(),
+                       [](const Entry& a, const Entry& b) { return a.order < b.order; });
 }
 
 void Scheduler::advance(float seconds) {
+    takeBackWoken();
     // By index: callbacks enlist more nodes, which wait for the next frame.
     const std::size_t count = m_nodes.size();
     for (const auto step : {&Node::advanceActions, &Node::advanceSchedules}) {
         for (std::size_t i = 0; i < count; ++i) {
-            const Ref<Node> node = m_nodes[i].get();
+            const Ref<Node> node = m_nodes[i].node.get();
             if (node && node->isInScene()) (node.get()->*step)(seconds);
         }
     }
-    std::erase_if(m_nodes, [](const Weak<Node>& node) { return !node || !(node->m_enlisted = node->hasWork()); });
+    std::erase_if(m_nodes, [](const Entry& entry) {
+        Node* node = entry.node.get();
+        if (!node || !(node->m_enlisted = node->hasWork())) return true;
+        if (!node->onlyWaits()) return false;
+        node->m_enlisted = false;
+        node->m_setAside = true;
+        node->m_enlistOrder = entry.order;
+        ++Node::s_setAside;
+        return true;
+    });
+}
+
+void Node::wakeBeneath() {
+    if (s_setAside == 0) return;
+    if (m_setAside) Director::instance().scheduler().enlist(*this);
+    for (const Ref<Node>& child : m_children) child->wakeBeneath();
 }
 
 void Node::run(ActionRef action, int tag) {
