@@ -167,11 +167,4 @@ function training.with_events(rows)
     ]] .. rows)
 end
 
---- The master ids of the goods that the server holds for the player, in the order they came.
-function training.server_goods()
-  local ids = {}
-  for index, row in ipairs(server_query("SELECT master_id FROM goods ORDER BY id")) do ids[index] = row.master_id end
-  return ids
-end
-
 return training

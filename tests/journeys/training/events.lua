@@ -9,7 +9,7 @@ training.with_events [[
 game.log_in()
 local hero = training.state(0)
 
-local goods = training.server_goods
+local goods = require("goods").owned
 
 -- Two cleared at once are told one after the other, the later first, and the turn waits for both.
 hero.event_0, hero.event_1 = -1, 3

@@ -12,7 +12,7 @@ training.with_events [[
 game.log_in()
 local hero = training.state(0)
 
-local goods = training.server_goods
+local goods = require("goods").owned
 
 --- Taps the footer's button for `mode` and waits until it has been taken there, answering what the step still asks.
 local function leave_by_footer(mode)
