@@ -21,11 +21,16 @@
 #include <boost/beast/http.hpp>
 #include <cctype>
 #include <cerrno>
+#include <deque>
+#include <functional>
+#include <future>
 #include <limits>
 #include <mutex>
 #include <optional>
 #include <thread>
 #include <unordered_map>
+
+#include "server/Places.h"
 
 namespace server {
 
@@ -43,8 +48,6 @@ constexpr std::size_t kFilesOfOurOwn = 256;
 /// client that is still sending instead of being lost to a reset.
 constexpr std::size_t kMostDiscardedBytes = 64 << 10;
 constexpr auto kDiscardTime = std::chrono::seconds(1);
-/// Of a request that begins on a connection with nothing in hand.
-constexpr std::size_t kFirstRead = 4096;
 
 /// The soft limit afterwards.
 std::size_t raiseOpenFileLimit() {
@@ -114,98 +117,51 @@ std::string WebRequest::header(std::string_view name) const {
 
 namespace {
 
-/// What the list of places needs of a connection.
-class Connection : public std::enable_shared_from_this<Connection> {
+using StringResponse = http::response<http::string_body>;
+using FileResponse = http::response<http::file_body>;
+
+/// The requests waiting for a worker, in a queue for each client, served in turn: a flood from one address waits
+/// behind itself, and any other client's request is next but a few.
+class Turns {
 public:
-    explicit Connection(std::string client) : client(std::move(client)) {}
-    virtual ~Connection() = default;
-    Connection(const Connection&) = delete;
-    Connection& operator=(const Connection&) = delete;
+    explicit Turns(net::thread_pool& workers) : m_workers(workers) {}
 
-    /// From any thread.
-    virtual void close() = 0;
-
-    const std::string client;
-    /// Between requests, including before the first: nothing of a request has come in.
-    std::atomic<bool> idle = true;
-    std::atomic<HttpServer::Clock::rep> idleSince = HttpServer::Clock::now().time_since_epoch().count();
-};
-
-/// Every open connection, by client. A newcomer whose client holds its share takes the place of that client's
-/// longest idle connection, or is turned away; when every place is taken, the client that holds the most makes way.
-/// Either way a flood only ever gives up its own places.
-class Places {
-public:
-    Places(std::size_t most, std::size_t perClient) : m_most(most), m_perClient(perClient) {}
-
-    bool admit(const std::shared_ptr<Connection>& newcomer) {
-        std::shared_ptr<Connection> evicted;
+    void add(const std::string& client, std::function<void()> job) {
         {
             const std::lock_guard lock(m_mutex);
-            std::vector<Place>& own = m_byClient[newcomer->client];
-            if (own.size() >= m_perClient) {
-                evicted = takeIdlest(own, true);
-            } else if (m_count >= m_most) {
-                const auto largest =
-                    std::ranges::max_element(m_byClient, {}, [](const auto& entry) { return entry.second.size(); });
-                const bool isOwn = &largest->second == &own;
-                evicted = takeIdlest(largest->second, isOwn);
-                if (!isOwn && largest->second.empty()) m_byClient.erase(largest);
-            }
-            if (own.size() >= m_perClient || m_count >= m_most) {
-                if (own.empty()) m_byClient.erase(newcomer->client);
-                return false;
-            }
-            own.push_back({newcomer.get(), newcomer});
-            ++m_count;
+            std::deque<std::function<void()>>& queue = m_queues[client];
+            if (queue.empty()) m_rotation.push_back(client);
+            queue.push_back(std::move(job));
         }
-        if (evicted) evicted->close();
-        return true;
-    }
-
-    void leave(const Connection& connection) {
-        const std::lock_guard lock(m_mutex);
-        const auto found = m_byClient.find(connection.client);
-        if (found == m_byClient.end()) return;
-        std::vector<Place>& places = found->second;
-        const auto place = std::ranges::find(places, &connection, &Place::connection);
-        if (place == places.end()) return;
-        places.erase(place);
-        --m_count;
-        if (places.empty()) m_byClient.erase(found);
+        // Each job posts one turn, so there is always a job for the turn to take.
+        net::post(m_workers, [this] { takeTurn(); });
     }
 
 private:
-    struct Place {
-        const Connection* connection;
-        std::weak_ptr<Connection> owner;
-    };
-
-    /// Takes the longest idle of the places off the list; or, unless `idleOnly`, the oldest. A connection on the
-    /// list is alive, or waits in its destructor to leave it, so its fields can be read here; but no reference to
-    /// one may end while the lock is held, for the connection would wait on it.
-    std::shared_ptr<Connection> takeIdlest(std::vector<Place>& places, bool idleOnly) {
-        auto chosen = places.end();
-        for (auto place = places.begin(); place != places.end(); ++place) {
-            if (!place->connection->idle) continue;
-            if (chosen == places.end() || place->connection->idleSince < chosen->connection->idleSince) chosen = place;
+    void takeTurn() {
+        std::function<void()> job;
+        {
+            const std::lock_guard lock(m_mutex);
+            std::string client = std::move(m_rotation.front());
+            m_rotation.pop_front();
+            const auto queue = m_queues.find(client);
+            job = std::move(queue->second.front());
+            queue->second.pop_front();
+            if (queue->second.empty()) {
+                m_queues.erase(queue);
+            } else {
+                m_rotation.push_back(std::move(client));
+            }
         }
-        if (chosen == places.end() && !idleOnly) chosen = places.begin();
-        if (chosen == places.end()) return nullptr;
-        std::shared_ptr<Connection> connection = chosen->owner.lock();
-        places.erase(chosen);
-        --m_count;
-        return connection;
+        job();
     }
 
-    const std::size_t m_most;
-    const std::size_t m_perClient;
+    net::thread_pool& m_workers;
     std::mutex m_mutex;
-    std::unordered_map<std::string, std::vector<Place>> m_byClient;
-    std::size_t m_count = 0;
+    std::unordered_map<std::string, std::deque<std::function<void()>>> m_queues;
+    /// The clients with a request waiting, each once, the next to be served first.
+    std::deque<std::string> m_rotation;
 };
-
-using Response = http::response<http::string_body>;
 
 /// One connection, over plain TCP or TLS. Everything it does runs on its own strand, one step at a time.
 template <typename Stream>
@@ -215,15 +171,16 @@ public:
 
     /// `streamMade` makes the stream: the socket, and for TLS its context.
     template <typename... Made>
-    Session(const HttpServer::Settings& settings, const HttpServer::Handler& handler, net::thread_pool& workers,
-            Places& places, std::string client, Made&&... streamMade)
+    Session(const HttpServer::Settings& settings, const HttpServer::Handler& handler, Turns& turns, Places& places,
+            std::string client, Made&&... streamMade)
         : Connection(std::move(client)),
           m_settings(settings),
           m_handler(handler),
-          m_workers(workers),
+          m_turns(turns),
           m_places(places),
           m_stream(std::forward<Made>(streamMade)...),
-          m_timer(socket().get_executor()) {}
+          m_timer(socket().get_executor()),
+          m_buffer(settings.headerBytes) {}
 
     ~Session() override { m_places.leave(*this); }
 
@@ -246,6 +203,13 @@ public:
 
     void close() override {
         net::post(socket().get_executor(), [self = shared()] { self->end(); });
+    }
+
+    void finish() override {
+        net::post(socket().get_executor(), [self = shared()] {
+            self->m_finishing = true;
+            if (!self->m_answering) self->end();
+        });
     }
 
 private:
@@ -297,77 +261,109 @@ private:
     }
 
     void awaitRequest() {
+        if (m_finishing) return end();
         m_parser.emplace();
+        // One step at a time, so that the header's bytes, and the last chunk's with its trailers, can be counted.
+        m_parser->eager(false);
         m_parser->header_limit(static_cast<std::uint32_t>(m_settings.headerBytes));
         m_parser->body_limit(m_settings.bodyBytes);
+        m_parser->on_chunk_header(m_chunkHeader);
+        m_headerBytes = 0;
         // Bytes of a request that came in with the last one.
         if (m_buffer.size() > 0) {
             m_firstByteSeen = false;
             firstByte();
-            return readHeader();
+            return parse();
         }
         startIdling();
         if constexpr (kTls) {
-            // The header is read at once, so that what TLS already holds is read too; the wait on the socket only
-            // sees the first byte come in.
-            socket().async_wait(tcp::socket::wait_read, [self = shared(), waited = ++m_waits](const ErrorCode& error) {
+            // The read takes what TLS already holds too; the wait on the socket only sees the first byte come in.
+            socket().async_wait(tcp::socket::wait_read, [self = shared(), waited = m_waits](const ErrorCode& error) {
                 if (!error && waited == self->m_waits) self->firstByte();
             });
-            readHeader();
-        } else {
-            m_stream.async_read_some(m_buffer.prepare(kFirstRead),
-                                     [self = shared()](const ErrorCode& error, std::size_t size) {
-                                         self->m_buffer.commit(size);
-                                         if (error) return self->end();
-                                         self->firstByte();
-                                         self->readHeader();
-                                     });
+        }
+        readMore();
+    }
+
+    void readMore() {
+        m_stream.async_read_some(m_buffer.prepare(m_buffer.max_size() - m_buffer.size()),
+                                 [self = shared()](const ErrorCode& error, std::size_t size) {
+                                     ++self->m_waits;
+                                     self->m_buffer.commit(size);
+                                     if (error) return self->end();
+                                     self->firstByte();
+                                     self->parse();
+                                 });
+    }
+
+    /// Hands the parser what is in hand, a step at a time. The header and what a chunked body carries beside its
+    /// data (extensions and trailers) are held to the header's limit together, however they are split among reads,
+    /// and nothing more than that limit is ever held unparsed.
+    void parse() {
+        for (;;) {
+            const bool inHeader = !m_parser->is_header_done();
+            const std::size_t allowed = m_settings.headerBytes - std::min(m_headerBytes, m_settings.headerBytes);
+            const std::size_t offered = inHeader ? std::min(allowed, m_buffer.size()) : m_buffer.size();
+            ErrorCode error;
+            const std::size_t used =
+                offered == 0 ? 0 : m_parser->put(net::const_buffer(m_buffer.data().data(), offered), error);
+            m_buffer.consume(used);
+            // The step that ends a chunked body reads the last chunk and the trailers.
+            if (inHeader || (m_parser->is_done() && m_parser->chunked())) m_headerBytes += used;
+            if (offered == 0 || error == http::error::need_more) {
+                if (inHeader && m_buffer.size() >= allowed) return refuse(http::error::header_limit);
+                // A chunk's line or the trailers, longer than the header may be.
+                if (m_buffer.size() >= m_buffer.max_size()) return refuse(http::error::header_limit);
+                return readMore();
+            }
+            if (error) return refuse(error);
+            if (m_headerBytes > m_settings.headerBytes) return refuse(http::error::header_limit);
+            if (inHeader && !headerTaken()) return;
+            if (m_parser->is_done()) return answer();
         }
     }
 
-    void readHeader() {
-        http::async_read_header(m_stream, m_buffer, *m_parser, [self = shared()](const ErrorCode& error, std::size_t) {
-            ++self->m_waits;
-            self->firstByte();
-            if (error) return self->refuse(error);
-            self->readBody();
-        });
-    }
-
-    void readBody() {
-        const auto read = [self = shared()] {
-            if (self->m_parser->is_done()) return self->answer();
-            http::async_read(self->m_stream, self->m_buffer, *self->m_parser,
-                             [self](const ErrorCode& error, std::size_t) {
-                                 if (error) return self->refuse(error);
-                                 self->answer();
-                             });
-        };
-        if (!boost::beast::iequals(m_parser->get()[http::field::expect], "100-continue") || m_parser->is_done()) {
-            return read();
+    /// Whether reading goes on once the header is in; if not, the connection has been answered or is waiting on a
+    /// write of its own.
+    bool headerTaken() {
+        const auto& header = m_parser->get();
+        m_headerFields = static_cast<std::size_t>(std::distance(header.begin(), header.end()));
+        // A body whose length only the end of the connection would tell: a request cannot have one.
+        if (header.count(http::field::transfer_encoding) > 0 && !m_parser->chunked()) {
+            refuse(http::error::bad_transfer_encoding);
+            return false;
+        }
+        // HTTP/1.0 knows no interim answer, and sends its body anyway.
+        if (m_parser->is_done() || header.version() < 11 ||
+            !boost::beast::iequals(header[http::field::expect], "100-continue")) {
+            return true;
         }
         m_continue.emplace(http::status::continue_, 11);
-        http::async_write(m_stream, *m_continue, [self = shared(), read](const ErrorCode& error, std::size_t) {
+        http::async_write(m_stream, *m_continue, [self = shared()](const ErrorCode& error, std::size_t) {
             if (error) return self->end();
-            read();
+            self->parse();
         });
+        return false;
     }
 
     void answer() {
         disarm();
+        m_answering = true;
         http::request<http::string_body> request = m_parser->release();
         m_parser.reset();
         const std::string_view target(request.target().data(), request.target().size());
-        WebRequest asked{.method = std::string(request.method_string()),
+        WebRequest asked{.client = client,
+                         .method = std::string(request.method_string()),
                          .path = percentDecoded(target.substr(0, target.find('?'))),
                          .body = std::move(request.body())};
         for (const auto& field : request) {
+            if (asked.headers.size() == m_headerFields) break;
             asked.headers.emplace_back(std::string(field.name_string()), std::string(field.value()));
         }
 
         // On a worker, so that a script that takes long keeps no connection from being read or written.
-        net::post(m_workers, [self = shared(), asked = std::move(asked), keepAlive = request.keep_alive(),
-                              headOnly = request.method() == http::verb::head] {
+        m_turns.add(client, [self = shared(), asked = std::move(asked), keepAlive = request.keep_alive(),
+                             headOnly = request.method() == http::verb::head] {
             WebAnswer answered;
             try {
                 answered = self->m_handler(asked);
@@ -385,6 +381,7 @@ private:
         if (!isHttpError(error) || error == http::error::end_of_stream || error == http::error::partial_message) {
             return end();
         }
+        m_answering = true;
         if (error == http::error::body_limit) return send(m_settings.tooLarge, false, false);
         if (error == http::error::header_limit) {
             return send({.status = 431, .contentType = "text/plain", .body = "request headers too large"}, false,
@@ -394,34 +391,73 @@ private:
     }
 
     void send(WebAnswer answered, bool keepAlive, bool headOnly) {
-        m_keepAlive = keepAlive;
-        m_response.emplace(static_cast<http::status>(answered.status), 11);
-        if (!answered.contentType.empty()) m_response->set(http::field::content_type, answered.contentType);
-        m_response->keep_alive(keepAlive);
-        m_response->body() = std::move(answered.body);
-        m_response->prepare_payload();
-        if (headOnly) m_response->body().clear();
-        m_serializer.emplace(*m_response);
-        writeSome();
+        m_keepAlive = keepAlive && !m_finishing;
+        ErrorCode error;
+        http::file_body::value_type file;
+        if (!answered.file.empty()) file.open(answered.file.c_str(), boost::beast::file_mode::scan, error);
+        if (error) answered = {.status = 404, .contentType = "text/plain", .body = "not found"};
+        if (answered.file.empty() || error || headOnly) {
+            auto& response = m_stringResponse.emplace(static_cast<http::status>(answered.status), 11);
+            prepare(response, answered);
+            response.body() = std::move(answered.body);
+            response.prepare_payload();
+            if (headOnly) {
+                if (file.is_open()) response.content_length(file.size());
+                response.body().clear();
+            }
+            writeSome(m_stringSerializer.emplace(response));
+        } else {
+            auto& response = m_fileResponse.emplace(static_cast<http::status>(answered.status), 11);
+            prepare(response, answered);
+            response.body() = std::move(file);
+            response.prepare_payload();
+            writeSome(m_fileSerializer.emplace(response));
+        }
     }
 
-    void writeSome() {
+    template <typename Response>
+    void prepare(Response& response, const WebAnswer& answered) {
+        if (!answered.contentType.empty()) response.set(http::field::content_type, answered.contentType);
+        response.keep_alive(m_keepAlive);
+    }
+
+    /// A file goes out a piece at a time, as the client takes it, so that no connection holds more of it than one
+    /// piece.
+    template <typename Serializer>
+    void writeSome(Serializer& serializer) {
         arm(m_settings.writeStall);
-        http::async_write_some(m_stream, *m_serializer, [self = shared()](const ErrorCode& error, std::size_t) {
-            if (error) return self->end();
-            if (!self->m_serializer->is_done()) return self->writeSome();
-            self->m_serializer.reset();
-            self->m_response.reset();
-            if (self->m_keepAlive) return self->awaitRequest();
-            self->hangUp();
-        });
+        http::async_write_some(m_stream, serializer,
+                               [self = shared(), &serializer](const ErrorCode& error, std::size_t) {
+                                   if (error) return self->end();
+                                   if (!serializer.is_done()) return self->writeSome(serializer);
+                                   self->sent();
+                               });
+    }
+
+    void sent() {
+        m_stringSerializer.reset();
+        m_stringResponse.reset();
+        m_fileSerializer.reset();
+        m_fileResponse.reset();
+        m_answering = false;
+        if (m_keepAlive && !m_finishing) return awaitRequest();
+        hangUp();
     }
 
     /// Stops sending, and reads what is still coming for a while, so that the last answer is not lost to a reset.
+    /// Over TLS the client is told first that nothing more comes, or it could not tell the end from a cut.
     void hangUp() {
+        arm(kDiscardTime);
+        if constexpr (kTls) {
+            m_stream.async_shutdown([self = shared()](const ErrorCode&) { self->hangUpSocket(); });
+        } else {
+            hangUpSocket();
+        }
+    }
+
+    void hangUpSocket() {
         ErrorCode ignored;
         socket().shutdown(tcp::socket::shutdown_send, ignored);
-        arm(kDiscardTime);
         discard();
     }
 
@@ -442,7 +478,7 @@ private:
 
     const HttpServer::Settings& m_settings;
     const HttpServer::Handler& m_handler;
-    net::thread_pool& m_workers;
+    Turns& m_turns;
     Places& m_places;
     Stream m_stream;
     net::steady_timer m_timer;
@@ -451,16 +487,40 @@ private:
     std::uint64_t m_timerSettings = 0;
     std::uint64_t m_waits = 0;
     bool m_firstByteSeen = false;
+    /// From the request's being read in full until its answer has been sent.
+    bool m_answering = false;
+    /// The server is stopping: the answer under way is the last.
+    bool m_finishing = false;
 
+    /// Holds at most the header's limit: what a read brings and the parser has not yet taken.
     boost::beast::flat_buffer m_buffer;
     std::optional<http::request_parser<http::string_body>> m_parser;
+    /// Of the request's header, and of its chunks' extensions and trailers.
+    std::size_t m_headerBytes = 0;
+    std::size_t m_headerFields = 0;
+    std::function<void(std::uint64_t, boost::beast::string_view, ErrorCode&)> m_chunkHeader =
+        [this](std::uint64_t size, boost::beast::string_view extensions, ErrorCode& error) {
+            // The last chunk's are counted with its trailers.
+            if (size == 0) return;
+            m_headerBytes += extensions.size();
+            if (m_headerBytes > m_settings.headerBytes) error = http::error::header_limit;
+        };
     std::optional<http::response<http::empty_body>> m_continue;
-    std::optional<Response> m_response;
-    std::optional<http::response_serializer<http::string_body>> m_serializer;
+    std::optional<StringResponse> m_stringResponse;
+    std::optional<http::response_serializer<http::string_body>> m_stringSerializer;
+    std::optional<FileResponse> m_fileResponse;
+    std::optional<http::response_serializer<http::file_body>> m_fileSerializer;
     bool m_keepAlive = false;
     std::array<char, 4096> m_discarded{};
     std::size_t m_discardedBytes = 0;
 };
+
+/// Accepts a few connections at once, so that one being set up holds no other back.
+constexpr std::size_t kAcceptsAtOnce = 4;
+/// The kernel keeps at most its own maximum (net.core.somaxconn) of connections waiting to be accepted.
+constexpr int kBacklog = 65535;
+/// After the server is told to stop, how long the answers under way have to go out.
+constexpr auto kLastAnswersTime = std::chrono::seconds(10);
 
 }  // namespace
 
@@ -478,13 +538,18 @@ struct HttpServer::State {
                                    error == net::error::no_memory || error.value() == ENFILE;
             if (outOfRoom) {
                 // The connections that close meanwhile make room.
-                retry.expires_after(std::chrono::milliseconds(100));
-                retry.async_wait([this](const ErrorCode& waited) {
+                auto retry =
+                    std::make_shared<net::steady_timer>(acceptor.get_executor(), std::chrono::milliseconds(100));
+                retry->async_wait([this, retry](const ErrorCode& waited) {
                     if (!waited) accept();
                 });
                 return;
             }
-            if (!error) welcome(std::move(socket));
+            if (!error) {
+                // The session is made on its own strand, so that the next accept waits for none of it.
+                net::post(socket.get_executor(),
+                          [this, socket = std::move(socket)]() mutable { welcome(std::move(socket)); });
+            }
             accept();
         });
     }
@@ -494,13 +559,12 @@ struct HttpServer::State {
         const tcp::endpoint peer = socket.remote_endpoint(error);
         if (error) return;
         socket.set_option(tcp::no_delay(true), error);
-        std::shared_ptr<Connection> connection;
         if (tls) {
             auto session = std::make_shared<Session<ssl::stream<tcp::socket>>>(
-                settings, handler, workers, places, clientOf(peer.address()), std::move(socket), *tls);
+                settings, handler, turns, places, clientOf(peer.address()), std::move(socket), *tls);
             if (places.admit(session)) session->start();
         } else {
-            auto session = std::make_shared<Session<tcp::socket>>(settings, handler, workers, places,
+            auto session = std::make_shared<Session<tcp::socket>>(settings, handler, turns, places,
                                                                   clientOf(peer.address()), std::move(socket));
             if (places.admit(session)) session->start();
         }
@@ -515,8 +579,9 @@ struct HttpServer::State {
     net::io_context context;
     // Goes before the context, and with it the sessions whose answers it never began.
     net::thread_pool workers{settings.workers};
-    tcp::acceptor acceptor{context};
-    net::steady_timer retry{context};
+    Turns turns{workers};
+    // On a strand of its own: the accepts in flight begin and end one at a time.
+    tcp::acceptor acceptor{net::make_strand(context)};
     std::vector<std::thread> threads;
 };
 
@@ -524,10 +589,22 @@ HttpServer::HttpServer(const Settings& settings, Handler handler)
     : m_state(std::make_unique<State>(settings, std::move(handler))) {}
 
 HttpServer::~HttpServer() {
-    m_state->context.stop();
-    for (std::thread& thread : m_state->threads) thread.join();
-    m_state->workers.stop();
-    m_state->workers.join();
+    State& state = *m_state;
+    if (!state.threads.empty()) {
+        // No new connection, and no new request; the answers under way go out.
+        std::promise<void> closed;
+        net::post(state.acceptor.get_executor(), [&] {
+            ErrorCode ignored;
+            state.acceptor.close(ignored);
+            closed.set_value();
+        });
+        closed.get_future().wait();
+        state.places.finishAll(kLastAnswersTime);
+    }
+    state.context.stop();
+    for (std::thread& thread : state.threads) thread.join();
+    state.workers.stop();
+    state.workers.join();
 }
 
 bool HttpServer::useCertificate(const std::string& certFile, const std::string& keyFile, std::string& error) {
@@ -553,7 +630,7 @@ int HttpServer::bind(const std::string& host, int port, std::string& error) {
     // "::" takes IPv4 too.
     if (!problem && address.is_v6()) acceptor.set_option(net::ip::v6_only(false), problem);
     if (!problem) acceptor.bind(endpoint, problem);
-    if (!problem) acceptor.listen(net::socket_base::max_listen_connections, problem);
+    if (!problem) acceptor.listen(kBacklog, problem);
     if (problem) {
         ErrorCode ignored;
         acceptor.close(ignored);
@@ -565,7 +642,7 @@ int HttpServer::bind(const std::string& host, int port, std::string& error) {
 }
 
 void HttpServer::serve() {
-    m_state->accept();
+    for (std::size_t i = 0; i < kAcceptsAtOnce; ++i) m_state->accept();
     for (std::size_t i = 0; i < m_state->settings.threads; ++i) {
         m_state->threads.emplace_back([this] { m_state->context.run(); });
     }

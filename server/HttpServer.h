@@ -14,9 +14,12 @@
 namespace server {
 
 struct WebRequest {
+    /// The address it came from, as the limits of one client count it: an IPv4 address, or an IPv6 /64.
+    std::string client;
     std::string method;
     /// Percent-decoded, without the query.
     std::string path;
+    /// Those of the header alone: a trailer's fields are never taken for them.
     std::vector<std::pair<std::string, std::string>> headers;
     std::string body;
 
@@ -28,6 +31,9 @@ struct WebAnswer {
     int status = 200;
     std::string contentType;
     std::string body;
+    /// When set, the body is this file's, sent from the disk a piece at a time; one that cannot be opened is answered
+    /// 404.
+    std::string file;
 };
 
 class HttpServer {
@@ -40,6 +46,7 @@ public:
         std::size_t threads;
         /// That answer requests, one at a time each.
         std::size_t workers;
+        /// The request line and the header block, and the chunks' extensions and trailers with them.
         std::size_t headerBytes;
         /// Of a request's body, however it is sent. A larger one is answered with `tooLarge`, and the connection
         /// is closed, so that nothing of its rest is read as a request.
@@ -59,7 +66,8 @@ public:
 
     /// Raises the soft limit of open files to the hard one.
     HttpServer(const Settings& settings, Handler handler);
-    /// Lets the requests that are being answered finish, and closes every connection.
+    /// Stops taking connections, sends the answers of the requests that are being answered, and closes every
+    /// connection.
     ~HttpServer();
     HttpServer(const HttpServer&) = delete;
     HttpServer& operator=(const HttpServer&) = delete;

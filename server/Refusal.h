@@ -12,6 +12,7 @@ enum class Status {
     NotFound = 404,
     NotAllowed = 409,
     TooLarge = 413,
+    TooMany = 429,
     ServerFault = 500,
 };
 

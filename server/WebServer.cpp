@@ -1,5 +1,9 @@
 #include "server/WebServer.h"
 
+#include <filesystem>
+#include <mutex>
+#include <unordered_map>
+
 #include "engine/files/Disk.h"
 #include "server/HttpServer.h"
 #include "server/ScriptRunner.h"
@@ -23,7 +27,14 @@ constexpr auto kWriteStall = std::chrono::seconds(20);
 constexpr std::size_t kMostConnections = 4096;
 /// A game downloads on four connections at once, and many players on mobile networks share an address.
 constexpr std::size_t kConnectionsPerAddress = 256;
+/// New accounts from one client address: a roomful at once, then one now and then. A household, a café or a mobile
+/// network behind one address still signs its players up, while a loop that makes accounts fills no disk.
+constexpr int kSignUpsAtOnce = 100;
+constexpr auto kSignUpEvery = std::chrono::seconds(30);
+/// Addresses whose allowance is whole again are forgotten once this many are remembered.
+constexpr std::size_t kSignUpClientsKept = 4096;
 constexpr std::string_view kScripts = "/scripts/";
+constexpr std::string_view kSignUp = "/scripts/signup.js";
 constexpr std::string_view kAssets = "/assets/";
 constexpr const char* kHtml = "text/html; charset=utf-8";
 
@@ -40,13 +51,52 @@ const char* contentType(const std::string& name) {
     return "application/octet-stream";
 }
 
+/// The file is read as it is sent, a piece at a time.
 bool sendFile(WebAnswer& answer, const std::string& folder, const std::string& name) {
-    auto bytes = engine::staysInsideFolder(name) ? engine::readFile(folder + name) : std::nullopt;
-    if (!bytes) return false;
-    answer.body = std::move(*bytes);
+    std::error_code error;
+    if (!engine::staysInsideFolder(name) || !std::filesystem::is_regular_file(folder + name, error)) return false;
+    answer.file = folder + name;
     answer.contentType = contentType(name);
     return true;
 }
+
+/// How many accounts each client address may still open.
+class SignUps {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    bool take(const std::string& client) {
+        const std::lock_guard lock(m_mutex);
+        const Clock::time_point now = Clock::now();
+        if (m_byClient.size() >= kSignUpClientsKept) {
+            std::erase_if(m_byClient, [&](const auto& entry) {
+                return entry.second.left + comeBack(entry.second, now) >= kSignUpsAtOnce;
+            });
+        }
+        Allowance& allowance = m_byClient.try_emplace(client, Allowance{kSignUpsAtOnce, now}).first->second;
+        const int back = comeBack(allowance, now);
+        allowance.left = std::min(kSignUpsAtOnce, allowance.left + back);
+        allowance.since = allowance.left == kSignUpsAtOnce ? now : allowance.since + back * kSignUpEvery;
+        if (allowance.left == 0) return false;
+        --allowance.left;
+        return true;
+    }
+
+private:
+    struct Allowance {
+        int left;
+        /// From when the next sign-up comes back, one period later.
+        Clock::time_point since;
+    };
+
+    /// How many have come back since.
+    static int comeBack(const Allowance& allowance, Clock::time_point now) {
+        return static_cast<int>(std::min<Clock::rep>((now - allowance.since) / kSignUpEvery, kSignUpsAtOnce));
+    }
+
+    std::mutex m_mutex;
+    std::unordered_map<std::string, Allowance> m_byClient;
+};
 
 bool sendAssetOrPage(WebAnswer& answer, const std::string& assetsDir, const std::string& path) {
     if (path.starts_with(kAssets)) return sendFile(answer, assetsDir + "/download/", path.substr(kAssets.size()));
@@ -56,11 +106,15 @@ bool sendAssetOrPage(WebAnswer& answer, const std::string& assetsDir, const std:
     return sendFile(answer, site, page + ".html") || sendFile(answer, site, path.substr(1));
 }
 
-WebAnswer answer(ScriptRunner& scripts, const std::string& assetsDir, const WebRequest& request) {
+WebAnswer answer(ScriptRunner& scripts, SignUps& signUps, const std::string& assetsDir, const WebRequest& request) {
     constexpr std::size_t kMaxScriptPath = 64;
     if (request.method == "POST" && request.path.starts_with(kScripts) && request.path.size() <= kMaxScriptPath) {
         if (request.header("Content-Type").starts_with("multipart/form-data")) {
             return sent(Reply::refusal({Status::BadRequest, "送信内容が正しくありません。"}));
+        }
+        if (request.path == kSignUp && !signUps.take(request.client)) {
+            return sent(Reply::refusal(
+                {Status::TooMany, "この回線からの新規登録が続いています。しばらく時間をおいてからお試しください。"}));
         }
         return sent(scripts.run(request.path.substr(kScripts.size()), request.body, request.header("Idempotency-Key")));
     }
@@ -91,8 +145,8 @@ WebServer::WebServer(const Options& options, ScriptRunner& scripts)
               .connections = kMostConnections,
               .connectionsPerAddress = kConnectionsPerAddress,
           },
-          [&scripts, assetsDir = options.assetsDir](const WebRequest& request) {
-              return answer(scripts, assetsDir, request);
+          [&scripts, signUps = std::make_shared<SignUps>(), assetsDir = options.assetsDir](const WebRequest& request) {
+              return answer(scripts, *signUps, assetsDir, request);
           })) {}
 
 WebServer::~WebServer() = default;

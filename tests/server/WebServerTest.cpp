@@ -12,10 +12,12 @@
 #include <chrono>
 #include <csignal>
 #include <deque>
+#include <fstream>
 #include <thread>
 
 #include "engine/files/Disk.h"
 #include "engine/net/HttpConnection.h"
+#include "server/HttpServer.h"
 #include "tests/support/Certificate.h"
 #include "tests/support/ServerFixture.h"
 
@@ -102,6 +104,29 @@ public:
     void send(std::string_view text) {
         if (m_shook) SSL_write(m_tls, text.data(), static_cast<int>(text.size()));
     }
+    /// Everything that comes within the time; `notified` tells whether the server said that it was done before it
+    /// hung up, which a client needs to tell the end of an answer from a cut.
+    std::string receive(std::chrono::milliseconds patience, bool& notified) {
+        std::string received;
+        notified = false;
+        const auto end = std::chrono::steady_clock::now() + patience;
+        while (m_shook && std::chrono::steady_clock::now() < end) {
+            pollfd watched{.fd = m_tcp.socket(), .events = POLLIN, .revents = 0};
+            if (SSL_pending(m_tls) == 0 && ::poll(&watched, 1, 100) <= 0) continue;
+            char bytes[4096];
+            const int read = SSL_read(m_tls, bytes, sizeof bytes);
+            if (read > 0) {
+                received.append(bytes, static_cast<std::size_t>(read));
+                continue;
+            }
+            const int error = SSL_get_error(m_tls, read);
+            if (error == SSL_ERROR_WANT_READ) continue;
+            notified = error == SSL_ERROR_ZERO_RETURN;
+            break;
+        }
+        return received;
+    }
+
     /// Whether the server hangs up within the time.
     bool hungUpWithin(std::chrono::milliseconds patience) {
         const auto end = std::chrono::steady_clock::now() + patience;
@@ -146,6 +171,20 @@ void raiseOwnFileLimit() {
 }
 
 constexpr const char* kBeginning = "POST /scripts/login.js HTTP/1.1\r\nHost: a\r\n";
+
+std::string repeated(std::string_view text, int times) {
+    std::string all;
+    for (int i = 0; i < times; ++i) all += text;
+    return all;
+}
+
+/// What the process holds in memory, in bytes.
+std::size_t residentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    std::size_t pages = 0;
+    statm >> pages >> pages;
+    return pages * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+}
 
 TEST_F(WebServer, NeitherIdleNorSlowConnectionsKeepAPlayerWaiting) {
     engine::writeFile(m_options.assetsDir + "/site/news.html", "news");
@@ -291,6 +330,13 @@ TEST_F(WebServer, WhatFollowsARefusedRequestIsNeverRunAsOne) {
         {"a body too large", std::string(kBeginning) + "Content-Length: 100000\r\n\r\n" + smuggled},
         {"a header block too large",
          "GET /missing HTTP/1.1\r\nHost: a\r\nX-Pad: " + std::string(20'000, 'a') + "\r\n\r\n" + smuggled},
+        {"a header block of many empty fields",
+         "GET /missing HTTP/1.1\r\nHost: a\r\n" + repeated("X:\r\n", 5000) + "\r\n" + smuggled},
+        {"an encoding after chunked",
+         std::string(kBeginning) + "Transfer-Encoding: chunked, identity\r\n\r\n" + smuggled},
+        {"an encoding without chunked", std::string(kBeginning) + "Transfer-Encoding: gzip\r\n\r\n" + smuggled},
+        {"an encoding that only looks like chunked",
+         std::string(kBeginning) + "Transfer-Encoding: xchunked\r\n\r\n" + smuggled},
     };
     for (const auto& [what, request] : cases) {
         RawClient client(m_server.port());
@@ -355,6 +401,234 @@ TEST_F(WebServer, KeepsAThousandConnectionsWithinTheUsualFileLimit) {
         EXPECT_THAT(kept[i]->receive(std::chrono::seconds(5)), HasSubstr("200 OK")) << i;
     }
     EXPECT_EQ(answeredOf(second.url() + "/news", 4, 10), 4);
+}
+
+TEST_F(WebServer, AClientThatNeverReadsPinsNoFile) {
+    const std::string picture(1536 << 10, 'p');
+    engine::writeFile(m_options.assetsDir + "/download/picture.png", picture);
+    raiseOwnFileLimit();
+    const std::size_t before = residentBytes();
+    // Each asks for three copies at once, and takes none of them.
+    std::vector<std::unique_ptr<RawClient>> greedy;
+    for (int i = 0; i < 64; ++i) {
+        const std::string from = "127.0.3." + std::to_string(1 + i % 16);
+        greedy.push_back(std::make_unique<RawClient>(m_server.port(), from.c_str()));
+        const int small = 4096;
+        ::setsockopt(greedy.back()->socket(), SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+        greedy.back()->send(repeated("GET /assets/picture.png HTTP/1.1\r\nHost: a\r\n\r\n", 3));
+    }
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    const std::size_t held = residentBytes() - std::min(before, residentBytes());
+    EXPECT_LT(held, 16U << 20) << "bytes held for clients that read nothing";
+    EXPECT_EQ(get("/assets/picture.png").body, picture);
+}
+
+TEST_F(WebServer, OneAddressOpensOnlySoManyAccounts) {
+    const auto signUp = [](int port, const char* from, int number) {
+        RawClient client(port, from);
+        const std::string body = R"({"userId":"flood-)" + std::string(from) + "-" + std::to_string(number) +
+                                 R"(","os":"android","coin":0,"point":0,"free_point":300,"energy":15,"lgtime":0})";
+        client.send("POST /scripts/signup.js HTTP/1.1\r\nHost: a\r\nConnection: close\r\nContent-Length: " +
+                    std::to_string(body.size()) + "\r\n\r\n" + body);
+        return client.receive(std::chrono::seconds(10), true);
+    };
+    int opened = 0;
+    std::string refused;
+    for (int i = 0; i < 150 && refused.empty(); ++i) {
+        const std::string answer = signUp(m_server.port(), "127.0.0.2", i);
+        if (answer.starts_with("HTTP/1.1 200")) {
+            ++opened;
+        } else {
+            refused = answer;
+        }
+    }
+    EXPECT_EQ(opened, 100);
+    // The game shows a refusal's message.
+    EXPECT_THAT(refused, testing::StartsWith("HTTP/1.1 429"));
+    EXPECT_THAT(refused, HasSubstr(R"("status":429,"message":"この回線からの新規登録が続いています)"));
+    // Another address, and the players already signed up, are served as ever.
+    EXPECT_THAT(signUp(m_server.port(), "127.0.0.3", 0), testing::StartsWith("HTTP/1.1 200"));
+    EXPECT_TRUE(records({.loginId = "flood-127.0.0.2-0"}).isObject());
+}
+
+/// The front alone, answering with a handler of the test's own.
+class Front : public testing::Test {
+protected:
+    static server::HttpServer::Settings small() {
+        return {.threads = 2,
+                .workers = 2,
+                .headerBytes = 16 << 10,
+                .bodyBytes = 64 << 10,
+                .tooLarge = {.status = 413, .contentType = "text/plain", .body = "too large"},
+                .requestDeadline = std::chrono::seconds(5),
+                .idleTimeout = std::chrono::seconds(30),
+                .writeStall = std::chrono::seconds(20),
+                .connections = 64,
+                .connectionsPerAddress = 16};
+    }
+
+    /// The handler answers with the names of the request's headers, after waiting as long as it is told.
+    void start(const server::HttpServer::Settings& settings = small(), bool tls = false) {
+        m_front = std::make_unique<server::HttpServer>(settings, [this](const server::WebRequest& request) {
+            std::this_thread::sleep_for(m_answerTime);
+            std::string names;
+            for (const auto& [name, value] : request.headers) names += name + ";";
+            return server::WebAnswer{.contentType = "text/plain", .body = "headers " + names};
+        });
+        std::string error;
+        if (tls) {
+            const std::string pem = m_folder / "front.pem";
+            test::writeCertificate(pem, "127.0.0.1");
+            ASSERT_TRUE(m_front->useCertificate(pem, pem, error)) << error;
+        }
+        m_port = m_front->bind("127.0.0.1", 0, error);
+        ASSERT_NE(m_port, 0) << error;
+        m_front->serve();
+    }
+
+    std::string url() const { return "http://127.0.0.1:" + std::to_string(m_port); }
+
+    test::TempFolder m_folder;
+    std::chrono::milliseconds m_answerTime{0};
+    std::unique_ptr<server::HttpServer> m_front;
+    int m_port = 0;
+    std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> m_tlsClient{SSL_CTX_new(TLS_client_method()), SSL_CTX_free};
+};
+
+TEST_F(Front, ChunkExtensionsAndTrailersAreHeldToTheHeaderLimit) {
+    start();
+    const std::string chunked = std::string(kBeginning) + "Connection: close\r\nTransfer-Encoding: chunked\r\n\r\n";
+    const std::pair<std::string, const char*> cases[] = {
+        {chunked + "1;" + std::string(64 << 10, 'e'), "HTTP/1.1 431"},
+        {chunked + repeated("1;" + std::string(4000, 'e') + "\r\na\r\n", 5) + "0\r\n\r\n", "HTTP/1.1 431"},
+        {chunked + "1\r\na\r\n0\r\n" + repeated("X:\r\n", 5000) + "\r\n", "HTTP/1.1 431"},
+        {std::string(kBeginning) + "X-Pad: " + std::string(10'000, 'a') + "\r\nTransfer-Encoding: chunked\r\n\r\n" +
+             "1\r\na\r\n0\r\nX-Pad: " + std::string(10'000, 'a') + "\r\n\r\n",
+         "HTTP/1.1 431"},
+        {chunked + "1;honest=yes\r\na\r\n0\r\nX-Trailer: 1\r\n\r\n", "HTTP/1.1 200"},
+    };
+    for (const auto& [request, status] : cases) {
+        RawClient client(m_port);
+        client.send(request);
+        const std::string answer = client.receive(std::chrono::seconds(3), true);
+        EXPECT_THAT(answer, testing::StartsWith(status)) << request.substr(0, 200);
+        // A trailer is never taken for one of the header's fields.
+        EXPECT_THAT(answer, testing::Not(HasSubstr("X-Trailer")));
+    }
+}
+
+TEST_F(Front, TheHeaderLimitIsTheSameOverHttpAndTls) {
+    for (const bool tls : {false, true}) {
+        start(small(), tls);
+        const auto statusOf = [&](const std::string& request) {
+            std::string answer;
+            if (tls) {
+                RawTlsClient client(m_tlsClient.get(), m_port, "127.0.0.1");
+                client.send(request);
+                bool notified = false;
+                answer = client.receive(std::chrono::seconds(3), notified);
+            } else {
+                RawClient client(m_port);
+                client.send(request);
+                answer = client.receive(std::chrono::seconds(3), true);
+            }
+            return answer.substr(0, 12);
+        };
+        // Of the header block's 16 KB, this much is the request line, the field's name and the line ends.
+        const std::string line = "GET / HTTP/1.1\r\nConnection: close\r\nX-Pad: ";
+        const std::size_t padding = (16 << 10) - line.size() - 4;
+        EXPECT_EQ(statusOf(line + std::string(padding, 'a') + "\r\n\r\n"), "HTTP/1.1 200") << tls;
+        EXPECT_EQ(statusOf(line + std::string(padding + 1, 'a') + "\r\n\r\n"), "HTTP/1.1 431") << tls;
+        EXPECT_EQ(statusOf("GET / HTTP/1.1\r\n" + repeated("X:\r\n", 5000) + "\r\n"), "HTTP/1.1 431") << tls;
+        m_front.reset();
+    }
+}
+
+TEST_F(Front, AFloodOfRequestsWaitsBehindItself) {
+    m_answerTime = std::chrono::milliseconds(25);
+    server::HttpServer::Settings settings = small();
+    settings.connections = 1024;
+    settings.connectionsPerAddress = 512;
+    start(settings);
+    raiseOwnFileLimit();
+    // Requests enough to keep both workers busy for five seconds, if they were served in the order they came.
+    std::vector<std::unique_ptr<RawClient>> flood;
+    for (int i = 0; i < 400; ++i) {
+        flood.push_back(std::make_unique<RawClient>(m_port, "127.0.0.2"));
+        flood.back()->send("GET /flood HTTP/1.1\r\nHost: a\r\n\r\n");
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const auto honest = engine::HttpConnection().perform({.url = url() + "/", .timeoutSeconds = 1.5});
+    EXPECT_EQ(honest.status, 200) << honest.error;
+}
+
+TEST_F(Front, ARequestUnderWayIsNeverCutForANewcomer) {
+    server::HttpServer::Settings settings = small();
+    settings.connections = 4;
+    start(settings);
+    // Every place is taken by a client whose request is being read.
+    std::vector<std::unique_ptr<RawClient>> underWay;
+    for (int i = 0; i < 4; ++i) {
+        const std::string from = "127.0.4." + std::to_string(1 + i);
+        underWay.push_back(std::make_unique<RawClient>(m_port, from.c_str()));
+        underWay.back()->send("GET / HTTP/1.1\r\n");
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    for (int i = 0; i < 8; ++i) {
+        const std::string from = "127.0.5." + std::to_string(1 + i);
+        RawClient newcomer(m_port, from.c_str());
+        newcomer.receive(std::chrono::milliseconds(50), true);
+    }
+    for (const auto& client : underWay) {
+        client->send("Host: a\r\n\r\n");
+        EXPECT_THAT(client->receive(std::chrono::seconds(3)), testing::StartsWith("HTTP/1.1 200"));
+    }
+    // They are idle now, so a newcomer takes a place of theirs.
+    RawClient newcomer(m_port, "127.0.5.99");
+    newcomer.send("GET / HTTP/1.1\r\nHost: a\r\n\r\n");
+    EXPECT_THAT(newcomer.receive(std::chrono::seconds(3)), testing::StartsWith("HTTP/1.1 200"));
+}
+
+TEST_F(Front, OverTlsTheEndIsSaidBeforeTheServerHangsUp) {
+    start(small(), true);
+    const std::pair<std::string, const char*> cases[] = {
+        {"GET / HTTP/1.1\r\nHost: a\r\nConnection: close\r\n\r\n", "HTTP/1.1 200"},
+        {"POST / HTTP/1.1\r\nHost: a\r\nContent-Length: 100000\r\n\r\n", "HTTP/1.1 413"},
+    };
+    for (const auto& [request, status] : cases) {
+        RawTlsClient client(m_tlsClient.get(), m_port, "127.0.0.1");
+        client.send(request);
+        bool notified = false;
+        EXPECT_THAT(client.receive(std::chrono::seconds(3), notified), testing::StartsWith(status));
+        EXPECT_TRUE(notified) << status;
+    }
+}
+
+TEST_F(Front, OnlyHttp11IsToldToContinue) {
+    start();
+    for (const char* version : {"1.0", "1.1"}) {
+        RawClient client(m_port);
+        client.send(std::string("POST / HTTP/") + version +
+                    "\r\nConnection: close\r\nExpect: 100-continue\r\nContent-Length: 2\r\n\r\n");
+        const std::string interim = client.receive(std::chrono::milliseconds(500));
+        client.send("{}");
+        const std::string answer = client.receive(std::chrono::seconds(3), true);
+        EXPECT_EQ(interim.starts_with("HTTP/1.1 100 Continue"), std::string_view(version) == "1.1") << version;
+        EXPECT_THAT(interim + answer, HasSubstr("HTTP/1.1 200 OK")) << version;
+    }
+}
+
+TEST_F(Front, AStopSendsTheAnswersUnderWayAndTakesNoMore) {
+    m_answerTime = std::chrono::milliseconds(500);
+    start();
+    RawClient asking(m_port);
+    asking.send("GET / HTTP/1.1\r\nHost: a\r\n\r\n");
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    std::jthread stop([&] { m_front.reset(); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_FALSE(RawClient(m_port).connected());
+    EXPECT_THAT(asking.receive(std::chrono::seconds(3), true), testing::StartsWith("HTTP/1.1 200"));
+    EXPECT_TRUE(asking.closed());
 }
 
 }  // namespace
