@@ -560,19 +560,27 @@ struct HttpServer::State {
         if (error) return;
         socket.set_option(tcp::no_delay(true), error);
         if (tls) {
-            auto session = std::make_shared<Session<ssl::stream<tcp::socket>>>(
+            const auto session = std::make_shared<Session<ssl::stream<tcp::socket>>>(
                 settings, handler, turns, places, clientOf(peer.address()), std::move(socket), *tls);
-            if (places.admit(session)) session->start();
+            admit(session);
         } else {
-            auto session = std::make_shared<Session<tcp::socket>>(settings, handler, turns, places,
-                                                                  clientOf(peer.address()), std::move(socket));
-            if (places.admit(session)) session->start();
+            admit(std::make_shared<Session<tcp::socket>>(settings, handler, turns, places, clientOf(peer.address()),
+                                                         std::move(socket)));
         }
+    }
+
+    template <typename Stream>
+    void admit(const std::shared_ptr<Session<Stream>>& session) {
+        if (!places.admit(session)) return;
+        session->start();
+        // Accepted just as the server was told to stop, and after it asked everyone to finish.
+        if (stopping) session->finish();
     }
 
     const Settings settings;
     const Handler handler;
     const std::size_t mostConnections;
+    std::atomic<bool> stopping = false;
     // Sessions leave their places, and use the TLS context, until the last of them has gone with the context.
     Places places;
     std::optional<ssl::context> tls;
@@ -592,6 +600,7 @@ HttpServer::~HttpServer() {
     State& state = *m_state;
     if (!state.threads.empty()) {
         // No new connection, and no new request; the answers under way go out.
+        state.stopping = true;
         std::promise<void> closed;
         net::post(state.acceptor.get_executor(), [&] {
             ErrorCode ignored;
