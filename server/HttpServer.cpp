@@ -5,6 +5,7 @@
 #include "server/HttpServer.h"
 
 #include <openssl/ssl.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -180,6 +181,7 @@ public:
           m_places(places),
           m_stream(std::forward<Made>(streamMade)...),
           m_timer(socket().get_executor()),
+          m_handle(socket().native_handle()),
           m_buffer(settings.headerBytes) {}
 
     ~Session() override { m_places.leave(*this); }
@@ -210,6 +212,14 @@ public:
             self->m_finishing = true;
             if (!self->m_answering) self->end();
         });
+    }
+
+    bool hasUnread() const override {
+        // The handle may be closed meanwhile, and even taken by another file: then the answer is wrong, and does no
+        // harm.
+        int unread = 0;
+        const int handle = m_handle;
+        return handle >= 0 && ::ioctl(handle, FIONREAD, &unread) == 0 && unread > 0;
     }
 
 private:
@@ -471,6 +481,7 @@ private:
 
     void end() {
         m_timer.cancel();
+        m_handle = -1;
         ErrorCode ignored;
         socket().close(ignored);
         m_places.leave(*this);
@@ -482,6 +493,8 @@ private:
     Places& m_places;
     Stream m_stream;
     net::steady_timer m_timer;
+    /// Of the socket, for other threads to look at; -1 once it is closed.
+    std::atomic<int> m_handle;
     HttpServer::Clock::time_point m_due = HttpServer::Clock::time_point::max();
     bool m_timerSet = false;
     std::uint64_t m_timerSettings = 0;

@@ -1,8 +1,19 @@
 #include "server/Places.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace server {
+
+namespace {
+
+using Clock = Connection::Clock;
+
+/// A connection idle for less than this is passed over while another has been idle longer: a request may be on its
+/// way, or read and not yet seen.
+constexpr Clock::duration kSettling = std::chrono::seconds(1);
+
+}  // namespace
 
 bool Places::admit(const std::shared_ptr<Connection>& newcomer) {
     // Goes after the lock, for the connection may end with it.
@@ -15,11 +26,22 @@ bool Places::admit(const std::shared_ptr<Connection>& newcomer) {
             evicted = takeIdlest(own);
             room = own->second.size() < m_perClient;
         } else if (m_count >= m_most) {
-            const auto isIdle = [](const Place& place) { return place.connection->idle.load(); };
             Client chosen = m_byClient.end();
+            const auto settled = [](const Place& place) { return idle(place, kSettling); };
             for (Client client = m_byClient.begin(); client != m_byClient.end(); ++client) {
                 if (chosen != m_byClient.end() && client->second.size() <= chosen->second.size()) continue;
-                if (std::ranges::any_of(client->second, isIdle)) chosen = client;
+                if (std::ranges::any_of(client->second, settled)) chosen = client;
+            }
+            // When none has waited a while, the one that has waited longest, whoever holds it.
+            const bool anySettled = chosen != m_byClient.end();
+            Clock::rep longest = std::numeric_limits<Clock::rep>::max();
+            for (Client client = m_byClient.begin(); !anySettled && client != m_byClient.end(); ++client) {
+                for (const Place& place : client->second) {
+                    if (idle(place, Clock::duration::zero()) && place.connection->idleSince < longest) {
+                        longest = place.connection->idleSince;
+                        chosen = client;
+                    }
+                }
             }
             if (chosen != m_byClient.end()) {
                 evicted = takeIdlest(chosen);
@@ -72,6 +94,13 @@ std::size_t Places::count() const {
     return m_count;
 }
 
+/// A request whose bytes wait to be read is under way, though the connection has not seen it yet.
+bool Places::idle(const Place& place, Clock::duration settled) {
+    const Connection& connection = *place.connection;
+    if (!connection.idle || connection.hasUnread()) return false;
+    return Clock::now().time_since_epoch().count() - connection.idleSince >= settled.count();
+}
+
 /// Takes the longest idle of the client's places off the list, and returns its connection unless that is already
 /// ending. A connection on the list is alive, or waits in its destructor to leave it, so its fields can be read here;
 /// but no reference to one may end while the lock is held, for the connection would wait on it.
@@ -79,7 +108,7 @@ std::shared_ptr<Connection> Places::takeIdlest(Client client) {
     std::vector<Place>& places = client->second;
     auto chosen = places.end();
     for (auto place = places.begin(); place != places.end(); ++place) {
-        if (!place->connection->idle) continue;
+        if (!idle(*place, Clock::duration::zero())) continue;
         if (chosen == places.end() || place->connection->idleSince < chosen->connection->idleSince) chosen = place;
     }
     if (chosen == places.end()) return nullptr;

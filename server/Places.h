@@ -28,18 +28,22 @@ public:
     /// From any thread: sends what is being answered, and then closes; a connection with nothing to answer closes at
     /// once.
     virtual void finish() = 0;
+    /// From any thread: whether bytes have come in that are not yet read, which an idle connection may hold just
+    /// before it sees its request begin.
+    virtual bool hasUnread() const = 0;
 
     const std::string client;
-    /// Between requests, including before the first: nothing of a request has come in, and nothing is being answered.
+    /// Between requests, including before the first: nothing of a request has been read, and nothing is being answered.
     std::atomic<bool> idle = true;
     std::atomic<Clock::rep> idleSince = Clock::now().time_since_epoch().count();
 };
 
 /// Every open connection, by client. A newcomer whose client holds its share takes the place of that client's
 /// longest idle connection, or is turned away. When every place is taken, of the clients that hold an idle
-/// connection the one that holds the most gives up its longest idle one; when none is idle, the newcomer is turned
-/// away. A connection whose request is being read or answered never gives way, and a flood only ever gives up its own
-/// places, or idle ones.
+/// connection that has waited a while the one that holds the most gives up its longest idle one; when none has waited
+/// long, the connection idle for longest gives way, whoever holds it, and when none is idle the newcomer is turned
+/// away. A connection whose request is
+/// being read or answered never gives way, and a flood only ever gives up its own places, or idle ones.
 class Places {
 public:
     Places(std::size_t most, std::size_t perClient) : m_most(most), m_perClient(perClient) {}
@@ -60,6 +64,7 @@ private:
     };
     using Client = std::unordered_map<std::string, std::vector<Place>>::iterator;
 
+    static bool idle(const Place& place, Connection::Clock::duration settled);
     std::shared_ptr<Connection> takeIdlest(Client client);
     void forget(Client client);
 

@@ -18,12 +18,15 @@ public:
     }
     void close() override { closed = true; }
     void finish() override { finished = true; }
+    bool hasUnread() const override { return unread; }
 
     bool closed = false;
     bool finished = false;
+    bool unread = false;
 };
 
-/// "a" is a connection of client a that is idle since time 0; "a*" one of client a whose request is under way.
+/// "a" is an idle connection of client a; "a*" one whose request is under way; "a+" one that has not yet read the
+/// request that has come in; "a~" one that has only just come in.
 struct Arrival {
     const char* what;
     std::vector<std::string> held;
@@ -45,6 +48,10 @@ TEST(Places, GiveWayOnlyWithIdleConnectionsAndOnlyTheFloodsOwn) {
         {"all full, each holding one: the idle one goes", {"a*", "b*", "c", "d*"}, "e", true, 2},
         {"all full of requests under way: nobody is cut", {"a*", "b*", "c*", "d*"}, "e", false, -1},
         {"all full: a newcomer's own idle one may go", {"a", "a", "b*", "c*"}, "a", true, 0},
+        {"a request not yet read is under way", {"a+", "a+", "b+", "c"}, "d", true, 3},
+        {"in a full share too", {"a+", "a"}, "a", true, 1},
+        {"one just come in is passed over", {"a~", "a~", "b", "c*"}, "d", true, 2},
+        {"unless all have just come in: then the longest idle", {"b~", "a~", "a~", "c*"}, "d", true, 0},
     };
     for (const Arrival& arrival : arrivals) {
         server::Places places(4, 2);
@@ -53,6 +60,9 @@ TEST(Places, GiveWayOnlyWithIdleConnectionsAndOnlyTheFloodsOwn) {
             const std::string& name = arrival.held[i];
             // Each idle since a moment later than the last.
             held.push_back(std::make_shared<Held>(name.substr(0, 1), !name.ends_with('*'), static_cast<int>(i)));
+            held.back()->unread = name.ends_with('+');
+            if (name.ends_with('~'))
+                held.back()->idleSince = server::Connection::Clock::now().time_since_epoch().count();
             ASSERT_TRUE(places.admit(held.back())) << arrival.what;
         }
         const auto newcomer = std::make_shared<Held>(arrival.newcomer, true, 100);
