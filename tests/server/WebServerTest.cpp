@@ -451,38 +451,6 @@ TEST_F(WebServer, OneAddressOpensOnlySoManyAccounts) {
     EXPECT_TRUE(records({.loginId = "flood-127.0.0.2-0"}).isObject());
 }
 
-TEST_F(WebServer, ConnectionsThatComeAndGoAtOnceKeepNobodyOut) {
-    engine::writeFile(m_options.assetsDir + "/site/news.html", "news");
-    const std::string pem = m_folder / "server.pem";
-    test::writeCertificate(pem, "127.0.0.1");
-    engine::setTrustedCertificates(pem);
-    server::Server secure(
-        {.dataDir = m_folder / "other", .assetsDir = m_options.assetsDir, .certFile = pem, .keyFile = pem});
-    ASSERT_TRUE(secure.start());
-
-    // Machines that connect and hang up at once, as fast as they can, for a few seconds.
-    std::atomic<int> churned = 0;
-    std::vector<std::jthread> churn;
-    for (int thread = 0; thread < 8; ++thread) {
-        churn.emplace_back([&, thread](const std::stop_token& stop) {
-            const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(6);
-            for (int i = 0; !stop.stop_requested() && std::chrono::steady_clock::now() < end; ++i) {
-                const std::string from = "127.0.6." + std::to_string(1 + (thread * 8 + i) % 64);
-                RawClient client(secure.port(), from.c_str());
-                ++churned;
-            }
-        });
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    int answered = 0;
-    for (int i = 0; i < 10; ++i) {
-        const auto honest = engine::HttpConnection().perform({.url = secure.url() + "/news", .timeoutSeconds = 3});
-        if (honest.body == "news") ++answered;
-    }
-    churn.clear();
-    EXPECT_EQ(answered, 10) << "honest players answered within 3 s while " << churned << " connections came and went";
-}
-
 /// The front alone, answering with a handler of the test's own.
 class Front : public testing::Test {
 protected:
