@@ -28,6 +28,7 @@ wait_until(function()
   wait(1)
   if last_line() == LAST_LINE then return true end
   assert(visible("message/page"), ("no arrow under 「%s」, which waits for a tap"):format(last_line()))
+  if waited == 0 then shot("line_waiting") end
   waited = waited + 1
   tap("tap_head/tap")
   wait_frames(1)
