@@ -32,7 +32,8 @@ void ScreenStack::setPopupFooter(Node& page) {
 }
 
 void ScreenStack::setPopup(Node& popup, bool fade, bool gray) {
-    std::erase_if(m_dialogs, [](const Weak<Node>& dialog) { return !dialog; });
+    // A dialog shown again, as the news is, counts once.
+    std::erase_if(m_dialogs, [&popup](const Weak<Node>& dialog) { return !dialog || dialog.get() == &popup; });
     const bool isDialog = !fade && gray;
     if (isDialog && !m_popups->children().empty()) {
         Node& below = *m_popups->children().back();
