@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <atomic>
 #include <csetjmp>
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <span>
@@ -126,8 +127,11 @@ void inkToLight(Bitmap& bitmap, int y, bool inverted) {
     }
 }
 
-/// Nothing with a destructor may live in here, since an error jumps out of it.
-bool decodeJpeg(const std::string& bytes, Bitmap& bitmap, std::string& why) {
+enum class JpegRead { Decoded, Broken, Mismatched };
+
+/// Nothing with a destructor may live in here, since an error jumps out of it. A broken file's reason is left in
+/// `message`.
+JpegRead readJpeg(const std::string& bytes, Bitmap& bitmap, char (&message)[JMSG_LENGTH_MAX]) {
     jpeg_decompress_struct decoder;
     JpegErrors errors;
     decoder.err = jpeg_std_error(&errors.manager);
@@ -135,8 +139,8 @@ bool decodeJpeg(const std::string& bytes, Bitmap& bitmap, std::string& why) {
     errors.manager.output_message = ignoreJpegMessage;
     if (setjmp(errors.escape)) {
         jpeg_destroy_decompress(&decoder);
-        why = std::string("its JPEG data cannot be decoded: ") + errors.message;
-        return false;
+        std::memcpy(message, errors.message, sizeof message);
+        return JpegRead::Broken;
     }
     jpeg_create_decompress(&decoder);
     jpeg_mem_src(&decoder, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
@@ -154,8 +158,17 @@ bool decodeJpeg(const std::string& bytes, Bitmap& bitmap, std::string& why) {
     }
     if (fits) jpeg_finish_decompress(&decoder);
     jpeg_destroy_decompress(&decoder);
-    if (!fits) why = "its JPEG data does not match its header";
-    return fits;
+    return fits ? JpegRead::Decoded : JpegRead::Mismatched;
+}
+
+bool decodeJpeg(const std::string& bytes, Bitmap& bitmap, std::string& why) {
+    char message[JMSG_LENGTH_MAX] = {};
+    switch (readJpeg(bytes, bitmap, message)) {
+        case JpegRead::Decoded: return true;
+        case JpegRead::Broken: why = std::string("its JPEG data cannot be decoded: ") + message; break;
+        case JpegRead::Mismatched: why = "its JPEG data does not match its header"; break;
+    }
+    return false;
 }
 
 void premultiply(Pixel& pixel) {
