@@ -6,10 +6,10 @@
 #include "System/News.h"
 #include "System/TimeUtils.h"
 #include "System/UserDefaultCache.h"
+#include "master/Energy.h"
 
 namespace {
 
-constexpr int kSecondsPerEnergy = 180;
 constexpr int kLongestAbsence = 12 * 60 * 60;
 constexpr int kEveryPlayer = -1;
 
@@ -27,20 +27,11 @@ int GameManager::getEnergyMax() const {
 
 void GameManager::energy_update() {
     UserData& user = m_records.getUserData();
-    const std::int64_t gained = (std::int64_t{currentTime()} - user.userEnergyTime) / kSecondsPerEnergy;
-    // A clock that was set back gives a negative gain, which must not cost energy.
-    if (gained <= 0) return;
-    const int missing = getEnergyMax() - user.userEnergy;
-    if (missing <= 0) return;
-    // The server keeps the part of a period already waited, and its answers overwrite ours; so must we, or the
-    // header shows a point fewer than the server holds after every time away.
-    if (gained >= missing) {
-        user.userEnergy += missing;
-        user.userEnergyTime = currentTime();
-    } else {
-        user.userEnergy += static_cast<int>(gained);
-        user.userEnergyTime += static_cast<int>(gained * kSecondsPerEnergy);
-    }
+    // Counted as the server counts, whose answers overwrite ours.
+    const master::Energy now =
+        master::regainEnergy({user.userEnergy, user.userEnergyTime}, getEnergyMax(), currentTime());
+    user.userEnergy = now.count;
+    user.userEnergyTime = static_cast<int>(now.since);
 }
 
 void GameManager::setBackgroundTimeInit() {

@@ -172,11 +172,12 @@ TEST_F(GameManagerTest, EnergyComesBackAPointEveryThreeMinutesUpToTheMaximum) {
         int energy, secondsAgo, expected, nextDueIn;
     };
     UserData& user = playerRecords().getUserData();
-    // The 40 s already waited of the third period count towards it; reaching the maximum starts afresh.
+    // The 40 s already waited of the third period count towards it; reaching the maximum, or standing above it,
+    // starts afresh.
     for (const auto [energy, secondsAgo, expected, nextDueIn] : {Case{10, 179, 10, 1},
                                                                  {10, 400, 12, 140},
                                                                  {14, 86400, 15, 180},
-                                                                 {20, 86400, 20, -86220},
+                                                                 {20, 86400, 20, 180},
                                                                  {10, -3600, 10, 3780}}) {
         user.userEnergy = energy;
         user.userEnergyTime = currentTime() - secondsAgo;
