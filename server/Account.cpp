@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/Clock.h"
+#include "core/Clock.h"
 #include "master/Energy.h"
 #include "server/Refusal.h"
 

@@ -10,8 +10,8 @@
 #include "System/SystemServices.h"
 #include "System/WideLayout.h"
 #include "anim/Packs.h"
-#include "engine/core/MainThread.h"
-#include "engine/files/FileSearch.h"
+#include "core/FileSearch.h"
+#include "core/MainThread.h"
 #include "engine/scene/Director.h"
 #include "engine/script/ScriptEngine.h"
 

@@ -11,7 +11,7 @@
 #include "System/MasterData.h"
 #include "System/TimeUtils.h"
 #include "System/UserDefaultCache.h"
-#include "engine/core/Json.h"
+#include "core/Json.h"
 
 namespace {
 

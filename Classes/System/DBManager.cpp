@@ -6,7 +6,7 @@
 #include "System/PopIn.h"
 #include "System/Popup.h"
 #include "System/ScreenHost.h"
-#include "engine/core/Json.h"
+#include "core/Json.h"
 #include "engine/net/AssetUpdater.h"
 #include "engine/ui/LoadingBar.h"
 

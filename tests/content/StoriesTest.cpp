@@ -1,7 +1,7 @@
 #include <filesystem>
 
 #include "Game/GameManager.h"
-#include "engine/files/Disk.h"
+#include "core/Disk.h"
 #include "tests/support/GameTest.h"
 
 using StoryContent = LoggedInTest;

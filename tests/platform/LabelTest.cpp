@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "engine/core/Utf8.h"
+#include "core/Utf8.h"
 #include "engine/text/BitmapText.h"
 #include "engine/text/Font.h"
 #include "engine/text/LineBreaking.h"

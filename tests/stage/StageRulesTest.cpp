@@ -7,7 +7,7 @@
 #include "Game/Stage/StageCalendar.h"
 #include "Game/Stage/StageProgress.h"
 #include "System/MasterData.h"
-#include "engine/core/Clock.h"
+#include "core/Clock.h"
 #include "tests/support/GameData.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include "System/MasterData.h"
 #include "System/TextUtils.h"
 #include "System/UserDefaultCache.h"
-#include "engine/core/Fault.h"
-#include "engine/core/Json.h"
+#include "core/Fault.h"
+#include "core/Json.h"
 
 namespace {
 
