@@ -2,7 +2,6 @@
 
 #include "Game/Battle/Battle.h"
 #include "Game/HeaderBar.h"
-#include "Game/RunningGame.h"
 #include "Game/Story/Story.h"
 #include "System/AdUtils.h"
 #include "System/AlertViewManager.h"
@@ -31,17 +30,9 @@ void askToQuit() {
 
 }  // namespace
 
-GameManager::GameManager() {
-    s_instance = this;
-    ScreenHost::setInstance(this);
-    setRunningGame({&m_records, &m_screens, &m_tutorial, &m_session});
-}
+GameManager::GameManager() = default;
 
-GameManager::~GameManager() {
-    setRunningGame({});
-    ScreenHost::setInstance(nullptr);
-    s_instance = nullptr;
-}
+GameManager::~GameManager() = default;
 
 void GameManager::init(Node& root) {
     m_root = root;

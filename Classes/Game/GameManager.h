@@ -13,6 +13,7 @@
 
 #include "Game/LoginSession.h"
 #include "Game/Records/PlayerRecords.h"
+#include "Game/RunningGame.h"
 #include "Game/ScreenStack.h"
 #include "Game/Story/StoryEnd.h"
 #include "Game/TutorialState.h"
@@ -37,9 +38,6 @@ enum class Mode {
 
 class GameManager : private ScreenHost {
 public:
-    /// Null outside the life of the root scene.
-    static GameManager* getInstance() { return s_instance; }
-
     GameManager();
     ~GameManager();
     GameManager(const GameManager&) = delete;
@@ -213,8 +211,6 @@ private:
     void modeChangeMain();
     void loginAfter();
 
-    static inline GameManager* s_instance = nullptr;
-
     Ref<Node> m_root;
     Ref<News> m_news;
     ScreenStack m_screens;
@@ -250,9 +246,10 @@ private:
     int m_secondsAway = 0;
 
     TutorialState m_tutorial{m_records};
+
+    /// Last, so that the table is filled once every part is made and emptied before any is gone.
+    InstalledGame m_installed{{this, &m_records, &m_screens, &m_tutorial, &m_session, this}};
 };
 
-/// `game().changeMode(Mode::Home)`
-inline GameManager& game() {
-    return *GameManager::getInstance();
-}
+/// `game().changeMode(Mode::Home)`. The manager lives as long as the root scene.
+GameManager& game();

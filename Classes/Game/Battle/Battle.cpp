@@ -26,7 +26,7 @@ Battle::Battle() {
 
 Battle::~Battle() {
     if (s_current == this) s_current = nullptr;
-    if (!GameManager::getInstance()) return;
+    if (!isGameRunning()) return;
     game().setAnimeSpeed(false);
     AudioManager::getInstance()->resetSimpleSeAll();
 }

@@ -39,7 +39,7 @@ void fillMenuButton(Node& button, const Row& menu) {
 }  // namespace
 
 Traning::~Traning() {
-    if (!GameManager::getInstance()) return;
+    if (!isGameRunning()) return;
     if (tutorialState().isTutorialTraning()) tutorialState().closeTutorialTraning();
     // The footer waits for a step to end, but the end of the session can still take the player away in the middle
     // of one. What an outing or an event has earned, and paid for, stays earned.
