@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr int kFrameCycle = 61;
-
 void askToQuit() {
     const auto onAnswer = [](AlertViewManager::ButtonType button) {
         if (button == AlertViewManager::ButtonType::First) engine::Director::instance().quit();
@@ -76,8 +74,6 @@ void GameManager::update() {
     stopCheck();
     if (m_stopped) return;
 
-    ++m_frameTotal;
-    m_frameCounter = (m_frameCounter + 1) % kFrameCycle;
     if (m_session.isLoggedIn()) energy_update();
     if (Node& overlay = m_tutorial.tutorialOverlay(); overlay.isVisible()) {
         Node& button = overlay.at("tutorial_button");
@@ -126,7 +122,7 @@ void GameManager::stopCheck() {
     m_stopped = true;
     pause();
     m_root->unscheduleUpdate();
-    stopNowSound();
+    m_music.stop();
 }
 
 void GameManager::restart() {
@@ -134,7 +130,7 @@ void GameManager::restart() {
     m_stopped = m_stopRequested = false;
     resume();
     m_root->scheduleUpdate();
-    playNowSound();
+    m_music.play();
 }
 
 void GameManager::pause() {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Game/LoginSession.h"
+#include "Game/ModeMusic.h"
 #include "Game/Records/PlayerRecords.h"
 #include "Game/RunningGame.h"
 #include "Game/ScreenStack.h"
@@ -51,9 +52,6 @@ public:
     /// The root layout, "MainScene.csb".
     Node& root() const { return *m_root; }
 
-    /// Counts 0 to 60, round and round.
-    int getFrameCounter() const { return m_frameCounter; }
-    int getFrameAllCounter() const { return m_frameTotal; }
     static bool isDBLoading();
 
     /// Suspends and resumes the audio.
@@ -93,9 +91,6 @@ public:
     /// Handed from a home banner to the screen that it opens; -1 at other times.
     int getHomeChangeValue() const { return m_homeChangeValue; }
     void setHomeChangeValue(int value) { m_homeChangeValue = value; }
-    /// The music of the current mode.
-    void playNowSound();
-    void stopNowSound();
 
     void addLoadingFigure(Node& parent, const std::string& name, int masterId) override;
     void setWall(bool shown);
@@ -149,7 +144,6 @@ public:
 
     // Energy, absence, bonuses and news: GameManagerBonus.cpp
 
-    int getEnergyMax() const;
     void energy_update();
     void setBackgroundTimeInit();
     void setBackgroundTime();
@@ -229,8 +223,6 @@ private:
     bool m_firstHome = true;
     int m_homeChangeValue = -1;
 
-    int m_frameCounter = 0;
-    int m_frameTotal = 0;
     bool m_stopRequested = false;
     bool m_stopped = false;
     bool m_fastAnimation = false;
@@ -247,8 +239,10 @@ private:
 
     TutorialState m_tutorial{m_records};
 
+    ModeMusic m_music{m_session};
+
     /// Last, so that the table is filled once every part is made and emptied before any is gone.
-    InstalledGame m_installed{{this, &m_records, &m_screens, &m_tutorial, &m_session, this}};
+    InstalledGame m_installed{{this, &m_records, &m_screens, &m_tutorial, &m_session, &m_music, this}};
 };
 
 /// `game().changeMode(Mode::Home)`. The manager lives as long as the root scene.

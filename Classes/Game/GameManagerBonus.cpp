@@ -21,15 +21,11 @@ bool isAddressedTo(const Row& present, const std::string& playerId) {
 
 }  // namespace
 
-int GameManager::getEnergyMax() const {
-    return convertInteger(masterRow("user", m_records.getUserData().userLevel - 1), "energy_max");
-}
-
 void GameManager::energy_update() {
     UserData& user = m_records.getUserData();
     // Counted as the server counts, whose answers overwrite ours.
     const master::Energy now =
-        master::regainEnergy({user.userEnergy, user.userEnergyTime}, getEnergyMax(), currentTime());
+        master::regainEnergy({user.userEnergy, user.userEnergyTime}, m_records.getEnergyMax(), currentTime());
     user.userEnergy = now.count;
     user.userEnergyTime = static_cast<int>(now.since);
 }

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "Game/GameManager.h"
 #include "Game/LoginSession.h"
+#include "Game/ModeMusic.h"
 #include "Game/Records/PlayerRecords.h"
 #include "Game/ScreenStack.h"
 #include "Game/TutorialState.h"
@@ -64,4 +64,8 @@ TutorialState& tutorialState() {
 
 LoginSession& loginSession() {
     return installed(s_running.session, "the login session");
+}
+
+ModeMusic& modeMusic() {
+    return installed(s_running.music, "the music");
 }

@@ -1,12 +1,13 @@
 // The one table of the running game: the manager, reached through `game()`, and its parts, through `playerRecords()`,
-// `screens()`, `tutorialState()` and `loginSession()`, which their own headers declare, and the screen host that
-// `System` reaches through `screenHost()`. The game manager installs its own for as long as it lives, and a test may
-// install the parts alone. Asking for one that is not installed stops the program with its name, rather than
+// `screens()`, `tutorialState()`, `loginSession()` and `modeMusic()`, which their own headers declare, and the screen
+// host that `System` reaches through `screenHost()`. The game manager installs its own for as long as it lives, and a
+// test may install the parts alone. Asking for one that is not installed stops the program with its name, rather than
 // reading a null reference.
 #pragma once
 
 class GameManager;
 class LoginSession;
+class ModeMusic;
 class PlayerRecords;
 class ScreenHost;
 class ScreenStack;
@@ -18,6 +19,7 @@ struct RunningGame {
     ScreenStack* screens = nullptr;
     TutorialState* tutorial = nullptr;
     LoginSession* session = nullptr;
+    ModeMusic* music = nullptr;
     ScreenHost* host = nullptr;
 };
 

@@ -17,6 +17,8 @@ public:
     /// Frees what was removed since the last frame, shows the top page only, and hides the popup layer once empty.
     void update();
 
+    /// The root layout, which a shake moves as a whole.
+    Node& root() const { return *m_root; }
     Node& pages() const { return *m_pages; }
     /// Null while there is no page.
     Node* topPage() const;

@@ -16,6 +16,7 @@ TEST_F(RunningGameTest, ScreensRunOnThePartsAlone) {
     EXPECT_EQ(&playerRecords(), &records);
     EXPECT_EQ(&tutorialState(), &tutorial);
     EXPECT_EQ(&loginSession(), &session);
+    EXPECT_EQ(&modeMusic(), &music);
 
     Layer& page = screens().openPage<Layer>("ホーム");
     Screen& shown = create<Screen>();

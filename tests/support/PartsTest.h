@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Game/LoginSession.h"
+#include "Game/ModeMusic.h"
 #include "Game/Records/PlayerRecords.h"
 #include "Game/RunningGame.h"
 #include "Game/ScreenStack.h"
@@ -49,6 +50,7 @@ protected:
     ScreenStack stack;
     TutorialState tutorial{records};
     LoginSession session{records};
+    ModeMusic music{session};
     Host host{stack};
-    InstalledGame installed{{nullptr, &records, &stack, &tutorial, &session, &host}};
+    InstalledGame installed{{nullptr, &records, &stack, &tutorial, &session, &music, &host}};
 };

@@ -262,3 +262,7 @@ void PlayerRecords::addDeck(int deck, const std::string& objectId) {
 void PlayerRecords::removeDeck(int deck, int slot) {
     if (isDeckNumber(deck) && slot >= 0 && slot < UserDeckData::kSlotCount) m_deck.decks[deck][slot].clear();
 }
+
+int PlayerRecords::getEnergyMax() const {
+    return convertInteger(masterRow("user", m_user.userLevel - 1), "energy_max");
+}

@@ -36,6 +36,8 @@ public:
 
     UserData& getUserData() { return m_user; }
     const UserData& getUserData() const { return m_user; }
+    /// The most energy of the player's level.
+    int getEnergyMax() const;
     const CharaMap& getCharaMap() const { return m_charas; }
     /// Grows whenever the owned characters change, so that a screen can follow them without comparing them.
     std::uint64_t charaRevision() const { return m_charaRevision; }

@@ -4,6 +4,7 @@
 #include <boost/range/algorithm_ext/erase.hpp>
 
 #include "Game/GameManager.h"
+#include "Game/ScreenShake.h"
 #include "System/AudioManager.h"
 #include "System/Effects.h"
 #include "System/Format.h"
@@ -33,8 +34,7 @@ bool isHit(const std::string& key) {
 
 void onAttackAnimeEvent(const std::string& key, int soundId) {
     AudioManager::getInstance()->playBehaviorSe(key, soundId);
-    Node& root = game().root();
-    if (isHit(key) && !root.hasActions()) root.run(Shake::create(0.4f, 8));
+    if (isHit(key)) shakeScreen(0.4f, 8, false);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "Game/GameManager.h"
 #include "Game/Records/EventText.h"
+#include "Game/ScreenShake.h"
 #include "Game/Training/TraningRewardText.h"
 #include "System/AudioManager.h"
 #include "System/Effects.h"
@@ -86,6 +87,6 @@ void TraningEventStart::stamp() {
     playTimeline(at("main/event"), "TraningNewEvent.csb", "hanko", Loop::No, [this] {
         at("main/tap").setVisible(true);
         playSe(Se::Stamp);
-        game().root().run(Shake::create(0.2f, 4));
+        shakeScreen(0.2f, 4, true);
     });
 }

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "Game/GameManager.h"
+#include "Game/ScreenShake.h"
 #include "Game/Training/TraningChara.h"
 #include "Game/Training/TraningRules.h"
 #include "System/AudioManager.h"
@@ -173,7 +174,7 @@ void TraningRoom::onFrameEvent(const std::string& event) {
     } else if (command == "at") {
         chara().attack();
     } else if (command == "sh") {
-        game().root().run(Shake::create(0.2f, 4));
+        shakeScreen(0.2f, 4, true);
     } else if (command == "fs") {
         const int goodsId =
             argument == "random" ? Random::getRandom(masterCount("goods") - 1, 0) : leadingInteger(argument);

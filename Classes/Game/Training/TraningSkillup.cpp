@@ -9,6 +9,7 @@
 #include "System/Easing.h"
 #include "System/Log.h"
 #include "System/MasterData.h"
+#include "engine/scene/Director.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ void TraningSkillup::Setting(const std::string& charaId) {
 void TraningSkillup::update(float) {
     at("close_button").setVisible(!m_inTutorial || tutorialState().getSubTutorial() != kAtAbilityRows);
     const Strength target = strengthAfter();
-    if (game().getFrameCounter() % 3 == 0) {
+    if (engine::Director::instance().frameCounter() % 3 == 0) {
         for (int Strength::*value : {&Strength::level, &Strength::atk, &Strength::hp}) {
             m_shownAfter.*value = easeShownNumber(m_shownAfter.*value, target.*value);
         }

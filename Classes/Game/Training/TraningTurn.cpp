@@ -1,4 +1,5 @@
 #include "Game/GameManager.h"
+#include "Game/ModeMusic.h"
 #include "Game/Training/Traning.h"
 #include "Game/Training/TraningEventRules.h"
 #include "Game/Training/TraningRules.h"
@@ -20,7 +21,7 @@ bool eventsAreOpen() {
 void Traning::allTurnEnd() {
     part("tap_head").setVisible(false);
     hideGainBadges();
-    game().playNowSound();
+    modeMusic().play();
 
     const UserCharaData chara = record();
     if (m_clearEvents.empty()) m_clearEvents = eventClearCheck(chara, m_data);
