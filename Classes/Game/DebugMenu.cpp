@@ -5,6 +5,7 @@
 #include "Game/MainScene.h"
 #include "Game/Records/PlayerRecords.h"
 #include "Game/Request.h"
+#include "Game/Story/StoryStarts.h"
 #include "Game/TutorialState.h"
 #include "System/AlertViewManager.h"
 #include "System/DBManager.h"
@@ -117,11 +118,11 @@ void MainScene::debugInit() {
     numberEntry("全キャラ追加:", [](int) { debugCharaAllAdd(masterCount("chara")); });
     numberEntry("ストーリー:", [this](int id) {
         hideMenu(*this);
-        game().storyStartForce(id, {}, true, true);
+        storyStartForce(id, {}, true, true);
     });
     numberEntry("育成ストーリー:", [this](int id) {
         hideMenu(*this);
-        game().storyTraningStartForce(id, {}, false);
+        storyTraningStartForce(id, {}, false);
     });
     numberEntry("強制イベント:", debugEventForce);
     numberEntry("強制外出発生:", debugOutForce);

@@ -3,6 +3,7 @@
 #include "Game/Battle/Battle.h"
 #include "Game/HeaderBar.h"
 #include "Game/Story/Story.h"
+#include "Game/Story/StoryStarts.h"
 #include "System/AdUtils.h"
 #include "System/AlertViewManager.h"
 #include "System/AudioManager.h"
@@ -64,7 +65,7 @@ void GameManager::wireRootButtons() {
         }
     });
     onTap(passThrough(m_tutorial.tutorialOverlay().at<Button>("tutorial_button")), Se::Button,
-          [this] { storyTutorialReStart(); });
+          [] { storyTutorialReStart(); });
 }
 
 void GameManager::update() {

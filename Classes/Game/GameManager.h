@@ -182,16 +182,6 @@ public:
         m_tutorial.setFocusTap(holder, number, std::move(action));
     }
 
-    // Story starts: GameManagerStories.cpp
-
-    /// A story that was seen before ends at once, with 0.
-    void storyStart(int storyId, StoryEnd onEnd, bool skippable);
-    void storyStartForce(int storyId, StoryEnd onEnd, bool skippable, bool showFast);
-    void storyTraningStartForce(int storyId, StoryEnd onEnd, bool skippable);
-    /// Plays over the screen that it explains; afterwards the overlay's button can replay it.
-    void storyTutorialStart(int storyId, StoryEnd onEnd = {}, bool skippable = false);
-    void storyTutorialReStart();
-
 private:
     void wireRootButtons();
     void handleBackKey();

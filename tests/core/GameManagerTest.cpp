@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 
 #include "Game/HeaderBar.h"
+#include "Game/Story/StoryStarts.h"
 #include "System/Popup.h"
 #include "System/TimeUtils.h"
 #include "System/UserDefaultCache.h"
@@ -207,7 +208,7 @@ TEST_F(GameManagerTest, TheTrainingTutorialIsDueOnlyWhileTheHeroIsUntouched) {
 TEST_F(GameManagerTest, AStoryThatWasSeenEndsAtOnce) {
     localStore().setBoolForKey("story_3", true);
     int choice = -1;
-    game().storyStart(
+    storyStart(
         3, [&](int value) { choice = value; }, false);
     EXPECT_EQ(choice, 0);
     EXPECT_TRUE(screens().isNoPopup());

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
-#include "Game/GameManager.h"
 #include "Game/Records/CharaStats.h"
+#include "Game/ScreenStack.h"
+#include "Game/Story/StoryStarts.h"
 #include "Game/Training/TraningChara.h"
 #include "Game/Training/TraningCosts.h"
+#include "Game/TutorialState.h"
 #include "System/Easing.h"
 #include "System/Log.h"
 #include "System/MasterData.h"
@@ -25,7 +27,7 @@ constexpr int kConfirmStory = 45;
 
 void guide(Node& tutorial, int story) {
     tutorialState().setFocus(tutorial, story);
-    game().storyTutorialStart(story, [](int) { tutorialState().addSubTutorial(); });
+    storyTutorialStart(story, [](int) { tutorialState().addSubTutorial(); });
 }
 
 /// `target` decides the colours while `after` is still on its way there.
@@ -45,7 +47,7 @@ void TraningPopup::Setting(int masterId, Strength before, Strength after, TouchH
 
     if (!tutorialState().isTutorialTraning()) return;
     if (tutorialState().getSubTutorial() == kAtAbilityRows) guide(at("tutorial"), kConfirmStory);
-    onTap(passThrough(at<Button>("tutorial/tutorial_button")), Se::Button, [] { game().storyTutorialReStart(); });
+    onTap(passThrough(at<Button>("tutorial/tutorial_button")), Se::Button, [] { storyTutorialReStart(); });
     at("tutorial").setVisible(true);
 }
 
