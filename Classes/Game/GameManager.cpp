@@ -13,7 +13,6 @@
 #include "System/News.h"
 #include "System/UserDefaultCache.h"
 #include "System/WorldPosition.h"
-#include "anim/Packs.h"
 #include "engine/render/Picture.h"
 #include "engine/scene/Director.h"
 
@@ -145,18 +144,4 @@ void GameManager::resume() {
 bool GameManager::isDBLoading() {
     const DBManager* db = DBManager::getInstance();
     return db && db->isDBLoading();
-}
-
-void GameManager::setAnimeSpeed(bool fast) {
-    m_fastAnimation = fast;
-    anim::setFast(fast);
-    AudioManager::getInstance()->changePlaySimpleSpeed();
-}
-
-void GameManager::setForceAnime(bool forced) {
-    localStore().setBoolForKey("forceAnime", forced);
-}
-
-void GameManager::setForceStage(bool forced) {
-    localStore().setBoolForKey("forceStage", forced);
 }

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "Game/DebugSwitches.h"
 #include "Game/LoginSession.h"
 #include "Game/ModeMusic.h"
 #include "Game/Records/PlayerRecords.h"
@@ -61,23 +62,12 @@ public:
     void stop() override { m_stopRequested = true; }
     void restart();
 
-    /// Double speed for sprite animations and their sounds.
-    void setAnimeSpeed(bool fast);
-    bool getAnimeSpeed() const { return m_fastAnimation; }
-
     bool getBackKeyReleasedRequest() const { return m_backKeyRequested; }
     void setBackKeyReleasedRequest(bool requested) { m_backKeyRequested = requested; }
     bool getBackKeyReleased() const { return m_backKeyReleased; }
     void setBackKeyReleased(bool released) { m_backKeyReleased = released; }
     int getCurrentCharaLine() const { return m_currentCharaLine; }
     void setCurrentCharaLine(int line) { m_currentCharaLine = line; }
-    bool getStageForceClear() const { return m_stageForceClear; }
-    void setStageForceClear(bool forced) { m_stageForceClear = forced; }
-    /// The debug menu stores these two switches, but this build never obeys them.
-    bool isForceAnime() const { return false; }
-    bool isForceStage() const { return false; }
-    void setForceAnime(bool forced);
-    void setForceStage(bool forced);
 
     // Modes and the root's layers: GameManagerScreens.cpp
 
@@ -215,11 +205,9 @@ private:
 
     bool m_stopRequested = false;
     bool m_stopped = false;
-    bool m_fastAnimation = false;
     bool m_backKeyRequested = false;
     bool m_backKeyReleased = false;
     int m_currentCharaLine = 0;
-    bool m_stageForceClear = false;
 
     PlayerRecords m_records;
 
@@ -230,9 +218,10 @@ private:
     TutorialState m_tutorial{m_records};
 
     ModeMusic m_music{m_session};
+    DebugSwitches m_debug;
 
     /// Last, so that the table is filled once every part is made and emptied before any is gone.
-    InstalledGame m_installed{{this, &m_records, &m_screens, &m_tutorial, &m_session, &m_music, this}};
+    InstalledGame m_installed{{this, &m_records, &m_screens, &m_tutorial, &m_session, &m_music, &m_debug, this}};
 };
 
 /// `game().changeMode(Mode::Home)`. The manager lives as long as the root scene.

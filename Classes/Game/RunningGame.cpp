@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "Game/DebugSwitches.h"
 #include "Game/LoginSession.h"
 #include "Game/ModeMusic.h"
 #include "Game/Records/PlayerRecords.h"
@@ -68,4 +69,8 @@ LoginSession& loginSession() {
 
 ModeMusic& modeMusic() {
     return installed(s_running.music, "the music");
+}
+
+DebugSwitches& debugSwitches() {
+    return installed(s_running.debug, "the debug switches");
 }

@@ -1,10 +1,11 @@
 // The one table of the running game: the manager, reached through `game()`, and its parts, through `playerRecords()`,
-// `screens()`, `tutorialState()`, `loginSession()` and `modeMusic()`, which their own headers declare, and the screen
-// host that `System` reaches through `screenHost()`. The game manager installs its own for as long as it lives, and a
-// test may install the parts alone. Asking for one that is not installed stops the program with its name, rather than
-// reading a null reference.
+// `screens()`, `tutorialState()`, `loginSession()`, `modeMusic()` and `debugSwitches()`, which their own headers
+// declare, and the screen host that `System` reaches through `screenHost()`. The game manager installs its own for as
+// long as it lives, and a test may install the parts alone. Asking for one that is not installed stops the program with
+// its name, rather than reading a null reference.
 #pragma once
 
+class DebugSwitches;
 class GameManager;
 class LoginSession;
 class ModeMusic;
@@ -20,6 +21,7 @@ struct RunningGame {
     TutorialState* tutorial = nullptr;
     LoginSession* session = nullptr;
     ModeMusic* music = nullptr;
+    DebugSwitches* debug = nullptr;
     ScreenHost* host = nullptr;
 };
 

@@ -17,6 +17,7 @@ TEST_F(RunningGameTest, ScreensRunOnThePartsAlone) {
     EXPECT_EQ(&tutorialState(), &tutorial);
     EXPECT_EQ(&loginSession(), &session);
     EXPECT_EQ(&modeMusic(), &music);
+    EXPECT_EQ(&debugSwitches(), &debug);
 
     Layer& page = screens().openPage<Layer>("ホーム");
     Screen& shown = create<Screen>();

@@ -2,6 +2,7 @@
 // that has the root layout's layers. A screen that needs only the parts can be tried here in a few frames.
 #pragma once
 
+#include "Game/DebugSwitches.h"
 #include "Game/LoginSession.h"
 #include "Game/ModeMusic.h"
 #include "Game/Records/PlayerRecords.h"
@@ -51,6 +52,7 @@ protected:
     TutorialState tutorial{records};
     LoginSession session{records};
     ModeMusic music{session};
+    DebugSwitches debug;
     Host host{stack};
-    InstalledGame installed{{nullptr, &records, &stack, &tutorial, &session, &music, &host}};
+    InstalledGame installed{{nullptr, &records, &stack, &tutorial, &session, &music, &debug, &host}};
 };

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "Game/GameManager.h"
+#include "Game/AnimeSpeed.h"
 #include "Game/ScreenShake.h"
 #include "Game/Training/TraningChara.h"
 #include "Game/Training/TraningRules.h"
@@ -143,7 +143,7 @@ void TraningRoom::charaPosReset() {
     m_room->at("fade").setOpacity(0);
     m_room->at("fade").setVisible(false);
 
-    game().setAnimeSpeed(false);
+    setAnimeSpeed(false);
     AudioManager::getInstance()->seAllStop();
     AudioManager::getInstance()->stopSimpleSeAll();
 }
