@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "Game/GameManager.h"
+#include "Game/ScreenStack.h"
 #include "Game/Story/StoryStarts.h"
 #include "engine/text/Text.h"
 #include "tests/support/GameTest.h"
@@ -68,14 +68,14 @@ TEST_F(StoryPlayerTest, SkippingEndsWithTheLastChoiceAndASeenStoryIsNotShownAgai
 TEST_F(StoryPlayerTest, WaitsForFadesMovesAndTimedTexts) {
     start(R"(bgBlackOut(s, 1) textPoint(s, "三年後", 320, 600, 1) bgBlackIn(s, 1) leftMove(s, 100, 255, 1) delay(s, 0.5)
              select(s) shake(s) shake(s))");
-    const Vec2 rootPosition = game().root().position();
+    const Vec2 rootPosition = screens().root().position();
     session.wait(1.5);
     EXPECT_EQ(session.text("text_area"), "三年後");
     session.wait(2.4);
     EXPECT_TRUE(endings.empty());
     session.wait(1);
     EXPECT_THAT(endings, ElementsAre(0));
-    EXPECT_EQ(game().root().position(), rootPosition);
+    EXPECT_EQ(screens().root().position(), rootPosition);
 }
 
 TEST_F(StoryPlayerTest, ABrokenScriptEndsAtOnceAndNeverRunsAnEarlierOne) {
