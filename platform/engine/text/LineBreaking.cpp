@@ -1,7 +1,7 @@
 #include "engine/text/LineBreaking.h"
 
 #include <unicode/brkiter.h>
-#include <unicode/utf16.h>
+#include <unicode/uchar.h>
 
 #include <algorithm>
 #include <memory>
@@ -41,7 +41,7 @@ icu::BreakIterator* strictIterator() {
     return iterator.get();
 }
 
-/// Marks `kind` at every letter where `iterator` lets a line start, unless a weaker rule already allows more.
+/// Raises to `kind` every letter where `iterator` lets a line start.
 void mark(icu::BreakIterator* iterator, const icu::UnicodeString& text, std::span<const std::size_t> letterAt,
           LineStart kind, std::vector<LineStart>& starts) {
     if (!iterator) return;
@@ -50,6 +50,10 @@ void mark(icu::BreakIterator* iterator, const icu::UnicodeString& text, std::spa
         LineStart& start = starts[letterAt[place]];
         start = std::max(start, kind);
     }
+}
+
+bool isIdeograph(char32_t letter) {
+    return u_hasBinaryProperty(static_cast<UChar32>(letter), UCHAR_IDEOGRAPHIC);
 }
 
 /// Where the next line starts when a line starts at `begin` and its paragraph ends at `end`.
@@ -88,6 +92,13 @@ std::vector<LineStart> lineStarts(std::u32string_view letters) {
     mark(strictIterator(), text, letterAt, LineStart::InsidePhrase, starts);
     mark(phraseIterator(), text, letterAt, LineStart::BetweenPhrases, starts);
     starts.front() = LineStart::Never;
+    // The dictionary splits compounds that it does not know, "萌|石", "戦利|品", as if they were phrases.
+    for (std::size_t index = 1; index < letters.size(); ++index) {
+        if (starts[index] == LineStart::BetweenPhrases && isIdeograph(letters[index - 1]) &&
+            isIdeograph(letters[index])) {
+            starts[index] = LineStart::InsidePhrase;
+        }
+    }
     return starts;
 }
 

@@ -20,9 +20,9 @@ struct TextLine {
 enum class LineStart : std::uint8_t { Never, InsidePhrase, BetweenPhrases };
 
 /// For each letter, whether a line may start there, and one more entry for the end. No line starts with closing
-/// punctuation or a small kana and none ends with an opening bracket; words, phrases ("カプセルを", "3つ"), Latin
-/// words and numbers with their counters ("11回") stay whole. Depends on the letters alone, so a text that is laid
-/// out at several widths needs it once.
+/// punctuation or a small kana and none ends with an opening bracket; words, phrases ("カプセルを", "3つ"), runs of
+/// kanji ("萌石", "攻撃力"), Latin words and numbers with their counters ("11回") stay whole. Depends on the letters
+/// alone, so a text that is laid out at several widths needs it once.
 std::vector<LineStart> lineStarts(std::u32string_view letters);
 
 /// Breaks at every line feed and, unless `maxWidth` is 0, wherever a line would grow wider than that: between
