@@ -44,6 +44,7 @@ TEST(LineBreaking, FollowsTheRulesOfJapaneseTypesetting) {
         {"カプセルを3つ使う", 6, "カプセルを|3つ使う"},
         {"萌石を 300 個消費して", 7, "萌石を 300|個消費して"},
         {"ヲタの萌石を使う", 5, "ヲタの|萌石を使う"},
+        {"🎮カプセルを🔥3つ使う", 6, "🎮カプセルを|🔥3つ使う"},
         {"全国大会優勝記念品", 4, "全国大会|優勝記念|品"},
         {"go to  town", 5, "go to|town"},
         {"ABCDEFG", 3, "ABC|DEF|G"},
@@ -108,6 +109,17 @@ TEST_F(LabelTest, SizeFollowsTheTextOrTheBox) {
     EXPECT_EQ(text.letterPosition(3), Vec2(50, 0));
     EXPECT_EQ(text.letterPosition(text.letterCount()), Vec2(130, 0));
     EXPECT_THAT(faults.messages(), testing::IsEmpty());
+}
+
+TEST_F(LabelTest, WrapsBetweenPhrasesOfEachTextItIsGiven) {
+    auto& text = create<Text>("カプセルを3つ使う", 20);
+    text.setBox({120, 0});
+    EXPECT_EQ(text.lineCount(), 2);
+    EXPECT_EQ(text.letterPosition(5).x, 0);
+
+    text.setString("育ててから使う。それがカプセルの極意だ。");
+    EXPECT_EQ(text.lineCount(), 4);
+    for (const std::size_t start : {5, 11, 16}) EXPECT_EQ(text.letterPosition(start).x, 0) << start;
 }
 
 TEST_F(LabelTest, SignsThatTheTypefaceLacksComeFromItsFallback) {
