@@ -35,6 +35,10 @@ void hideLoginIds(const Json& message) {
 constexpr std::array kOutboxScripts{"insentive_add.js", "stage_start.js", "spot_result.js", "out_result.js",
                                     "pvp_result.js",    "gacha.js",       "goods_buy.js"};
 constexpr const char* kOutboxStoreKey = "outbox";
+/// A request that the server never answers, such as one that meets a fault of its own every time, would keep every
+/// later one waiting. The server has the records of whatever it ran, which the next login brings, so past this many
+/// tries only a grant that never reached it is given up.
+constexpr int kMostLateSends = 20;
 
 bool goesThroughOutbox(const std::string& script) {
     return std::ranges::find(kOutboxScripts, script) != kOutboxScripts.end();
@@ -47,6 +51,7 @@ std::vector<DBCommand> readOutbox() {
         DBCommand command{
             .script = entry["script"].asString(), .param = entry["param"].asString(), .value = entry["value"].asInt(1)};
         command.key = entry["key"].asString();
+        command.lateSends = entry["late_sends"].asInt();
         if (goesThroughOutbox(command.script) && !command.key.empty()) commands.push_back(std::move(command));
     }
     return commands;
@@ -61,6 +66,7 @@ void writeOutbox(const std::vector<DBCommand>& commands) {
             .member("param", command.param)
             .member("value", command.value)
             .member("key", command.key)
+            .member("late_sends", command.lateSends)
             .end();
     }
     localStore().setStringForKey(kOutboxStoreKey, json.end().str());
@@ -145,7 +151,11 @@ void DBManager::pushAfterAssetCheck(std::string script, std::function<std::strin
 bool DBManager::enqueue(DBCommand command) {
     const bool idle = m_queue.empty();
     if (idle) {
-        for (DBCommand& unanswered : readOutbox()) {
+        std::vector<DBCommand> outbox = readOutbox();
+        std::erase_if(outbox, [](const DBCommand& unanswered) { return unanswered.lateSends >= kMostLateSends; });
+        for (DBCommand& unanswered : outbox) ++unanswered.lateSends;
+        writeOutbox(outbox);
+        for (DBCommand& unanswered : outbox) {
             hideLoginIds(Json::parse(unanswered.param));
             gameLog(sret("script:%s again", unanswered.script));
             // Whoever asked has gone.
@@ -167,11 +177,14 @@ void DBManager::noteNewRequest(const DBCommand& command) {
 
 void DBManager::sendCurrent() {
     DBCommand& command = m_queue.front();
-    if (goesThroughOutbox(command.script) && command.key.empty()) {
-        command.key = engine::randomToken();
+    if (goesThroughOutbox(command.script)) {
+        if (command.key.empty()) command.key = engine::randomToken();
+        // A retry after a refusal, which let it go, is kept again.
         std::vector<DBCommand> outbox = readOutbox();
-        outbox.push_back(command);
-        writeOutbox(outbox);
+        if (std::ranges::find(outbox, command.key, &DBCommand::key) == outbox.end()) {
+            outbox.push_back(command);
+            writeOutbox(outbox);
+        }
     }
     DBData::scriptApi(command.script, command.param, command.value, command.key);
 }
@@ -256,7 +269,9 @@ void DBManager::nextScript(const std::string& response) {
 
 void DBManager::errorScript(int code) {
     if (m_queue.empty()) return;
-    const auto onError = m_queue.front().onError;
+    // A request sent again ahead of the player's own is given up with it, and the screen that asked is told.
+    const auto asked = std::ranges::find(m_queue, 0, &DBCommand::lateSends);
+    const auto onError = asked != m_queue.end() ? asked->onError : nullptr;
     m_queue.clear();
     if (onError) onError(code);
 }

@@ -35,6 +35,8 @@ struct DBCommand {
     OnError onError;
     /// The idempotency key of a request of the outbox, given when it is first sent; empty for the others.
     std::string key;
+    /// How often it has gone again ahead of later requests; 0 for a request of a screen that waits for it.
+    int lateSends = 0;
 };
 
 /// Shows or hides the cancel button of a "Loading.csb" overlay, with the board that holds it.
