@@ -4,6 +4,8 @@ local expect, game = require("expect"), require("game")
 
 local DAY = 86400
 
+local refusals = 0
+
 -- Claims the bonus on top; a refusal is given up, as a player who cannot do otherwise would.
 local function claim()
   game.choose("取得する")
@@ -11,6 +13,7 @@ local function claim()
     return visible { text = "報酬をゲットしました！" } or visible { text = "通信エラー" } or visible { text = "通信失敗" }
   end, "an answer to the claim")
   if visible { text = "通信エラー" } then
+    refusals = refusals + 1
     game.choose("キャンセル")
   elseif visible { text = "報酬をゲットしました！" } then
     game.choose("閉じる")
@@ -81,3 +84,42 @@ wait_for { text = "累計ログインボーナス" }
 expect.contains(text("popup/description"), "6日累計")
 claim_all()
 expect.equal(account(), { coins = 8900, free_stones = 410, cumulative = 6 }, "after a new store")
+
+-- A daily bonus whose answer is lost before a quit is not offered again that day, and the next morning gives both.
+visit(1)
+wait_for { text = "累計ログインボーナス" }
+claim()
+wait_for { text = "連続ログインボーナス" }
+lose_next_answer()
+game.choose("取得する")
+wait_for { text = "通信失敗" }
+visit(0)
+wait(1)
+expect.hidden { text = "連続ログインボーナス" }
+-- 50 stones of the seventh cumulative day, 60 of the daily row.
+expect.equal(account(), { coins = 8900, free_stones = 520, cumulative = 7 }, "after the lost daily bonus")
+visit(1)
+claim_all()
+expect.equal(account(), { coins = 8900 + 500 + 800, free_stones = 520, cumulative = 8 }, "the next morning")
+
+-- Around midnight: a popup shown before it and tapped after it, the next day's claim a minute after it, and the day
+-- after's a second after it.
+local function midnight_after(time)
+  local day = os.date("*t", time)
+  return os.time { year = day.year, month = day.month, day = day.day + 1, hour = 0 }
+end
+local midnight = midnight_after(now())
+set_clock(midnight + DAY - 30)
+restart()
+game.log_in { login_bonus = true }
+wait_for { text = "累計ログインボーナス" }
+set_clock(midnight + DAY + 10)
+claim_all()
+visit(50 / DAY)
+claim_all()
+set_clock(midnight + 2 * DAY + 1)
+restart()
+game.log_in { login_bonus = true }
+claim_all()
+expect.equal(account().cumulative, 11, "the cumulative days after three midnights")
+expect.equal(refusals, 0, "the claims refused")
