@@ -28,7 +28,8 @@ void offer(const Row& row, int loginTime, const std::string& title, const std::s
     const Reward reward = Reward::fromRow(row);
     const auto claim = [reward, loginTime, record] {
         RequestJson request = incentiveRequest(reward);
-        request.add("utc_offset", utcOffset()).add("login_time", loginTime);
+        // The offset of the login's moment, so that a change to or from summer time since leaves its day alone.
+        request.add("utc_offset", localTime(loginTime).tm_gmtoff).add("login_time", loginTime);
         sendScript("insentive_add.js", request, [record](const Json&) {
             record();
             playSe(Se::Success);
