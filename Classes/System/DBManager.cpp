@@ -152,7 +152,11 @@ bool DBManager::enqueue(DBCommand command) {
     const bool idle = m_queue.empty();
     if (idle) {
         std::vector<DBCommand> outbox = readOutbox();
-        std::erase_if(outbox, [](const DBCommand& unanswered) { return unanswered.lateSends >= kMostLateSends; });
+        // One of an account that another has taken the place of on this device would bring that account back.
+        std::erase_if(outbox, [](const DBCommand& unanswered) {
+            return unanswered.lateSends >= kMostLateSends ||
+                   Json::parse(unanswered.param)["userId"].asString() != DBData::savedUserId();
+        });
         for (DBCommand& unanswered : outbox) ++unanswered.lateSends;
         writeOutbox(outbox);
         for (DBCommand& unanswered : outbox) {

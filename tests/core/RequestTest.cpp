@@ -129,6 +129,7 @@ TEST_F(RequestQueue, AGrantGivenUpGoesAgainUnderItsKeyAheadOfTheNextRequest) {
         return scripts;
     };
 
+    localStore().setStringForKey("save_user_id", "me");
     answerWith({"<html>", "<html>", "<html>"});
     send("insentive_add.js");
     giveUp();
@@ -152,9 +153,10 @@ TEST_F(RequestQueue, AGrantGivenUpGoesAgainUnderItsKeyAheadOfTheNextRequest) {
     scripts.push_back("c");
     EXPECT_EQ(sentScripts(), scripts);
 
-    // One that no answer ever comes to gives way in the end.
-    localStore().setStringForKey("outbox",
-                                 R"([{"script":"gacha.js","param":"{}","value":1,"key":"stuck","late_sends":20}])");
+    // One that no answer ever comes to gives way in the end, and one of an account that has left the device goes.
+    localStore().setStringForKey("outbox", R"([{"script":"gacha.js","param":"{\"userId\":\"me\"}","key":"stuck",)"
+                                           R"("late_sends":20},{"script":"gacha.js","param":"{\"userId\":\"before\"}",)"
+                                           R"("key":"gone","late_sends":0}])");
     answerWith({"{}"});
     send("d");
     waitUntilIdle();
