@@ -203,8 +203,22 @@ void DBManager::answered() {
 void DBManager::receiveAnswer(const std::string& response) {
     hideLoginIds(Json::parse(response));
     gameLog(sret("script %s", response));
+    const Json answer = Json::parse(response);
+    if (!answer.isObject()) {
+        errorCheck(response);
+        return;
+    }
     // A refusal is an answer too: the server changed nothing, and a retry is a request of its own.
-    if (Json::parse(response).isObject()) answered();
+    answered();
+    const bool refused = answer.has("message") || (answer.has("status") && !answer["status"].isNull());
+    if (refused && !m_queue.empty() && m_queue.front().lateSends > 0) {
+        // Nobody waits to retry it; the player's own request goes on.
+        gameLog(sret("%s refused again", m_queue.front().script));
+        m_queue.pop_front();
+        m_retryCount = 0;
+        if (!m_queue.empty()) sendCurrent();
+        return;
+    }
     if (!errorCheck(response)) nextScript(response);
 }
 

@@ -153,15 +153,18 @@ TEST_F(RequestQueue, AGrantGivenUpGoesAgainUnderItsKeyAheadOfTheNextRequest) {
     scripts.push_back("c");
     EXPECT_EQ(sentScripts(), scripts);
 
-    // One that no answer ever comes to gives way in the end, and one of an account that has left the device goes.
-    localStore().setStringForKey("outbox", R"([{"script":"gacha.js","param":"{\"userId\":\"me\"}","key":"stuck",)"
-                                           R"("late_sends":20},{"script":"gacha.js","param":"{\"userId\":\"before\"}",)"
-                                           R"("key":"gone","late_sends":0}])");
-    answerWith({"{}"});
+    // One that no answer ever comes to gives way in the end, one of an account that has left the device goes, and
+    // one that is refused keeps nobody waiting.
+    localStore().setStringForKey(
+        "outbox", R"([{"script":"gacha.js","param":"{\"userId\":\"me\"}","key":"stuck","late_sends":20},)"
+                  R"({"script":"gacha.js","param":"{\"userId\":\"before\"}","key":"gone","late_sends":0},)"
+                  R"({"script":"gacha.js","param":"{\"userId\":\"me\"}","key":"refused","late_sends":0}])");
+    answerWith({R"({"status":3,"message":"no"})", "{}"});
     send("d");
     waitUntilIdle();
-    EXPECT_EQ(player.host().requests.back().script, "d");
-    EXPECT_EQ(player.host().requests.size(), 9u);
+    EXPECT_EQ(heard.back(), "d after 10 sends");
+    EXPECT_EQ(player.host().requests[8].key, "refused");
+    EXPECT_EQ(localStore().getStringForKey("outbox"), "[]");
 }
 
 TEST_F(RequestQueue, TheLoginIdsOfATransferStayOutOfTheLog) {
