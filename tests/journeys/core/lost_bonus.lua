@@ -21,9 +21,9 @@ local function claim()
   game.wait_for_server()
 end
 
--- Claims every bonus offered.
+-- Claims every bonus offered, the one on top first.
 local function claim_all()
-  wait_for { text = "連続ログインボーナス" }
+  wait_for { text = "取得する" }
   while visible { text = "取得する" } do
     claim()
     wait(0.5)
