@@ -140,9 +140,6 @@ public:
     int getSecondsAway() const { return m_secondsAway; }
     /// Offers today's bonuses unless they were claimed.
     void loginBonusCheck();
-    /// The rows of "present_box" that wait for this player, in order.
-    std::vector<int> getWaitingPresents() const;
-    int getPresentBoxNum() const { return static_cast<int>(getWaitingPresents().size()); }
     void startNews(Callback onClose, bool fade);
     int getGachaNum(int gachaId) const;
     void useGachaNum(int gachaId);

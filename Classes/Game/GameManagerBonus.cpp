@@ -11,13 +11,6 @@
 namespace {
 
 constexpr int kLongestAbsence = 12 * 60 * 60;
-constexpr int kEveryPlayer = -1;
-
-bool isAddressedTo(const Row& present, const std::string& playerId) {
-    const int listId = convertInteger(present, "present_user_list_id");
-    if (listId == kEveryPlayer) return true;
-    return std::ranges::count(convertStringList(masterRow("present_user_list", listId), "name_list"), playerId) > 0;
-}
 
 }  // namespace
 
@@ -42,18 +35,6 @@ void GameManager::setBackgroundTime() {
 
 void GameManager::loginBonusCheck() {
     offerLoginBonuses(m_session.loginTime());
-}
-
-std::vector<int> GameManager::getWaitingPresents() const {
-    const UserData& user = m_records.getUserData();
-    std::vector<int> waiting;
-    for (const auto& [id, present] : masterTable("present_box")) {
-        if (id > user.userPresentId && currentTime() < changeDateTime(convertString(present, "end_time")) &&
-            isAddressedTo(present, user.objectId)) {
-            waiting.push_back(id);
-        }
-    }
-    return waiting;
 }
 
 void GameManager::startNews(Callback onClose, bool fade) {

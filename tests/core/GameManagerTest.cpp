@@ -288,7 +288,7 @@ TEST_F(LoginTest, PresentsWaitWhileTheyAreNewUnexpiredAndMeantForThisPlayer) {
         game.log_in())lua");
     playerRecords().getUserData().objectId = "me";
     playerRecords().getUserData().userPresentId = 0;
-    EXPECT_THAT(game().getWaitingPresents(), ElementsAre(1, 3));
+    EXPECT_THAT(playerRecords().getWaitingPresents(), ElementsAre(1, 3));
 }
 
 }  // namespace

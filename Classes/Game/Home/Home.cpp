@@ -3,6 +3,7 @@
 #include "Game/GameManager.h"
 #include "Game/Menu/PresentBox.h"
 #include "Game/ModeMusic.h"
+#include "Game/Records/PlayerRecords.h"
 #include "Game/Records/Reward.h"
 #include "Game/Request.h"
 #include "Game/TutorialFocus.h"
@@ -40,7 +41,8 @@ void Home::Setting(bool showNews) {
     playMenu("start");
     onRelease(at<Button>("news_button"), Se::Button, [] { showWebPage("お知らせ", "/news"); });
     onRelease(at<Button>("present_button"), Se::Button, [this] {
-        screens().openDialog<PresentBox>().Setting(guarded([this] { m_presentCount = game().getPresentBoxNum(); }));
+        screens().openDialog<PresentBox>().Setting(
+            guarded([this] { m_presentCount = playerRecords().getPresentBoxNum(); }));
     });
     placeCharas();
 
@@ -58,7 +60,7 @@ void Home::Setting(bool showNews) {
     }
     if (tutorialState().isTutorialFinished()) {
         addBanners();
-        m_presentCount = game().getPresentBoxNum();
+        m_presentCount = playerRecords().getPresentBoxNum();
     }
 
     m_presentBadge = at("present_button/badge");
