@@ -4,7 +4,7 @@
 #include <mutex>
 #include <unordered_map>
 
-#include "engine/files/Disk.h"
+#include "core/Disk.h"
 #include "server/HttpServer.h"
 #include "server/ScriptRunner.h"
 

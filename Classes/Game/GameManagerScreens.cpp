@@ -8,7 +8,6 @@
 #include "Game/Stage/StageModeSelect.h"
 #include "Game/Title.h"
 #include "System/AdUtils.h"
-#include "System/AudioManager.h"
 #include "System/UserDefaultCache.h"
 #include "System/WideLayout.h"
 #include "engine/scene/Particles.h"
@@ -78,7 +77,10 @@ void GameManager::changeMode(Mode mode) {
     if (mode == m_mode) return;
     m_previousMode = std::exchange(m_mode, mode);
     localStore().setIntegerForKey("mode", static_cast<int>(mode));
-    playNowSound();
+    m_music.setTune(mode == Mode::None    ? ModeMusic::Tune::None
+                    : mode == Mode::Title ? ModeMusic::Tune::Title
+                                          : ModeMusic::Tune::Main);
+    m_music.play();
 
     if (m_previousMode == Mode::Title) setWall(is_iPad());
     setFooterIcon(*m_root, m_previousMode, false);
@@ -131,17 +133,6 @@ void GameManager::modeChangeMain() {
         case Mode::Empty:
         case Mode::None: break;
     }
-}
-
-void GameManager::playNowSound() {
-    if (m_mode == Mode::None) return;
-    const bool onTitle = m_mode == Mode::Title;
-    if (onTitle) m_session.end();
-    AudioManager::getInstance()->playBackgroundMusic(onTitle ? "title.mp3" : "gacha_top.mp3", kLoopForever, 1.0f);
-}
-
-void GameManager::stopNowSound() {
-    AudioManager::getInstance()->stop();
 }
 
 void GameManager::addLoadingFigure(Node& parent, const std::string& name, int masterId) {

@@ -15,7 +15,7 @@
 #include <fstream>
 #include <thread>
 
-#include "engine/files/Disk.h"
+#include "core/Disk.h"
 #include "engine/net/HttpConnection.h"
 #include "server/HttpServer.h"
 #include "tests/support/Certificate.h"

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "Game/AnimeSpeed.h"
 #include "Game/GameManager.h"
 #include "Game/Training/TraningRules.h"
 #include "Game/Training/TraningTutorial.h"
@@ -39,12 +40,12 @@ void fillMenuButton(Node& button, const Row& menu) {
 }  // namespace
 
 Traning::~Traning() {
-    if (!GameManager::getInstance()) return;
+    if (!isGameRunning()) return;
     if (tutorialState().isTutorialTraning()) tutorialState().closeTutorialTraning();
     // The footer waits for a step to end, but the end of the session can still take the player away in the middle
     // of one. What an outing or an event has earned, and paid for, stays earned.
     if (m_resultDue) growth().applyResult(m_data);
-    game().setAnimeSpeed(false);
+    setAnimeSpeed(false);
     AudioManager::getInstance()->stopSe(Se::GaugeCount);
 }
 
