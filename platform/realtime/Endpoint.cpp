@@ -64,10 +64,12 @@ Endpoint::~Endpoint() {
     enet_host_destroy(m_host);
 }
 
-bool Endpoint::listen(const std::string& host, int port, std::size_t mostFromOneAddress) {
+bool Endpoint::listen(const std::string& host, int port, std::size_t mostFromOneAddress, int receiveBufferBytes) {
     const std::optional<ENetAddress> address = resolve(host, port);
     if (address && !m_host) m_host = openHost(&*address, kMostPeers);
     if (m_host) m_host->duplicatePeers = mostFromOneAddress;
+    if (m_host && receiveBufferBytes > 0)
+        enet_socket_set_option(m_host->socket, ENET_SOCKOPT_RCVBUF, receiveBufferBytes);
     return m_host != nullptr;
 }
 

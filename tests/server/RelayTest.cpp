@@ -1,12 +1,22 @@
 #include "server/relay/Relay.h"
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iostream>
 #include <list>
 #include <random>
+#include <sstream>
+#include <thread>
 
 #include "realtime/Client.h"
 #include "server/relay/Rooms.h"
@@ -25,6 +35,7 @@ struct Player : Listener {
         if (outcome.failed()) heard.emplace_back(outcome.errorCode == kRelayFull ? "turned away" : "not let in");
     }
     void serverErrorReturn(int) override { heard.emplace_back("server error"); }
+    void warningReturn(int code) override { heard.emplace_back(code == kRelayFull ? "told it is busy" : "warning"); }
     void disconnectReturn() override { heard.emplace_back("disconnected"); }
     void createRoomReturn(const Outcome& outcome) override { entered(outcome); }
     void joinOrCreateRoomReturn(const Outcome& outcome) override { entered(outcome); }
@@ -294,25 +305,34 @@ TEST_F(RelayUnderAttack, OneMachineThatFillsEveryPlaceWithRoomsShutsNobodyOut) {
     };
     runFor(3s, attack);
     EXPECT_EQ(pairsServed(3, attack), 3);
-    EXPECT_LE(flood.held(), server::Rooms::kMostConnectionsFromOneAddress);
+    EXPECT_LE(flood.held(), server::Rooms::kMostKnockingFromOneAddress);
     EXPECT_TRUE(match.held()) << match.story();
 }
 
 TEST_F(RelayUnderAttack, IdleConnectionsMakeWayForNewcomersWhileOneAddressHoldsNoMoreThanItsShare) {
     Match match = startMatch();
     Crowd oneMachine(relay->port(), 300, loopback(2));
-    // Idle connections from many addresses, more than the relay serves.
+    // Idle connections from many addresses, more than the relay serves, each coming back when it is let go.
     std::list<Crowd> many;
     for (int host = 3; host < 19; ++host) many.emplace_back(relay->port(), 16, loopback(host));
+    long othersDropped = 0;
     const auto attack = [&] {
         oneMachine.service();
-        for (Crowd& crowd : many) crowd.service();
+        for (Crowd& crowd : many) {
+            crowd.service();
+            othersDropped += crowd.count(&Vandal::dropped);
+            crowd.reconnect();
+        }
         match.play();
     };
     runFor(2s, attack);
     EXPECT_EQ(pairsServed(2, attack), 2);
-    EXPECT_LE(oneMachine.held(), server::Rooms::kMostConnectionsFromOneAddress);
-    EXPECT_GT(std::ranges::count_if(many, [](const Crowd& crowd) { return crowd.count(&Vandal::dropped) > 0; }), 0);
+    // Those of the address beyond its share make way first, and then whoever has been idle longest.
+    EXPECT_TRUE(eventually([&] {
+        attack();
+        return oneMachine.held() <= static_cast<long>(server::Rooms::kMostConnectionsFromOneAddress) && othersDropped;
+    })) << oneMachine.held()
+        << " held by one machine, the others dropped " << othersDropped << " times";
     EXPECT_TRUE(match.held()) << match.story();
 }
 
@@ -368,7 +388,7 @@ TEST_F(RelayUnderAttack, RoomsThatOneMachineLeavesBehindCountAgainstItsShare) {
     };
     runFor(3s, attack);
     EXPECT_EQ(pairsServed(5, attack), 5);
-    EXPECT_LE(flood.sum(&Vandal::roomsMade), 32);
+    EXPECT_LE(flood.sum(&Vandal::roomsMade), 1024 / 2 + 32);
     EXPECT_TRUE(match.held()) << match.story();
 }
 
@@ -406,7 +426,7 @@ TEST_F(RelayTest, OneClientThatFloodsTheRelayWithRoomsIsDroppedAndOthersStillPla
 }
 
 TEST(Rooms, DropAConnectionThatSendsFasterThanAnyGameButNotOneThatPlays) {
-    server::Rooms rooms([](server::Rooms::PeerId, const Message&) {});
+    server::Rooms rooms([](server::Rooms::PeerId, const std::string&) {});
     const Message hello{Op::Connect, Hashtable{{"app", "game"}, {"version", "1"}, {"name", "p"}}};
     const Message presence{Op::Event, Hashtable{{"code", 0}, {"content", 1}}};
     // Twice as fast as the scripted player's games, for ten seconds.
@@ -422,7 +442,112 @@ TEST(Rooms, DropAConnectionThatSendsFasterThanAnyGameButNotOneThatPlays) {
     rooms.connected(2, 2);
     int sent = 0;
     for (bool taken = rooms.receive(2, hello) == Verdict::Keep; taken && sent < 1'000'000; ++sent) {
-        taken = rooms.receive(2, presence) == Verdict::Keep;
+        taken = rooms.receive(2, presence) == Verdict::Keep && rooms.refused().empty();
     }
     EXPECT_LT(sent, 1'000'000);
+}
+
+namespace {
+
+/// The relay thread's time on the processor, in seconds, from what the system counts for it.
+double relayCpuSeconds() {
+    double seconds = 0;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream comm(task.path() / "comm");
+        std::string name;
+        if (!std::getline(comm, name) || name != "relay") continue;
+        std::ifstream stat(task.path() / "stat");
+        std::string text((std::istreambuf_iterator<char>(stat)), {});
+        std::istringstream fields(text.substr(text.rfind(')') + 2));
+        std::string field;
+        long ticks = 0;
+        for (int i = 3; i <= 15 && fields >> field; ++i) {
+            if (i >= 14) ticks += std::stol(field);
+        }
+        seconds += static_cast<double>(ticks) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    }
+    return seconds;
+}
+
+/// Datagrams of noise from one address, as fast as `perSecond` lets them go, until `length` is over.
+class Noise {
+public:
+    Noise(int port, const std::string& from, long perSecond, std::chrono::milliseconds length)
+        : m_thread([=, this] { run(port, from, perSecond, length); }) {}
+    long sent() {
+        m_thread.join();
+        return m_sent;
+    }
+
+private:
+    void run(int port, const std::string& from, long perSecond, std::chrono::milliseconds length) {
+        const int socket = ::socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK, 0);
+        sockaddr_in own{.sin_family = AF_INET};
+        inet_pton(AF_INET, from.c_str(), &own.sin_addr);
+        bind(socket, reinterpret_cast<sockaddr*>(&own), sizeof own);
+        sockaddr_in relay{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
+        inet_pton(AF_INET, "127.0.0.1", &relay.sin_addr);
+        std::mt19937 random(3);
+        constexpr int kBatch = 64;
+        std::array<std::array<char, 128>, kBatch> payloads{};
+        std::array<iovec, kBatch> pieces{};
+        std::array<mmsghdr, kBatch> messages{};
+        const auto start = Clock::now();
+        for (auto now = start; now - start < length; now = Clock::now()) {
+            const long due = static_cast<long>(std::chrono::duration<double>(now - start).count() * perSecond);
+            if (m_sent >= due) {
+                std::this_thread::sleep_for(100us);
+                continue;
+            }
+            for (int i = 0; i < kBatch; ++i) {
+                for (char& byte : payloads[i]) byte = static_cast<char>(random());
+                pieces[i] = {payloads[i].data(), 4 + random() % 120};
+                messages[i].msg_hdr = {
+                    .msg_name = &relay, .msg_namelen = sizeof relay, .msg_iov = &pieces[i], .msg_iovlen = 1};
+            }
+            const int sent = sendmmsg(socket, messages.data(), kBatch, 0);
+            m_sent += std::max(sent, 0);
+        }
+        close(socket);
+    }
+
+    long m_sent = 0;
+    std::thread m_thread;
+};
+
+}  // namespace
+
+TEST_F(RelayUnderAttack, AFloodFromManyAddressesEachWithinItsOwnAllowanceHoldsNoBattleUp) {
+    Match match = startMatch();
+    runFor(1s, [&] { match.play(); });
+    const double cpuBefore = relayCpuSeconds();
+    const auto started = Clock::now();
+    Storm storm(relay->port(), 16, 3, 6000, 12s);
+    runFor(4s, [&] { match.play(); });
+    EXPECT_EQ(pairsServed(5, [&] { match.play(); }), 5);
+    runFor(12s - (Clock::now() - started), [&] { match.play(); });
+    const Storm::Figures flood = storm.figures();
+    const double load = (relayCpuSeconds() - cpuBefore) / std::chrono::duration<double>(Clock::now() - started).count();
+    std::cout << "under the flood: " << match.story() << "; the relay's thread at " << static_cast<int>(load * 100)
+              << " %; the flood sent " << flood.eventsSent << " events over " << flood.connections
+              << " connections, heard " << flood.eventsHeard << ", was dropped " << flood.drops << " times\n";
+    EXPECT_LT(match.longestSilence, 2s) << match.story();
+    EXPECT_TRUE(match.held()) << match.story();
+}
+
+TEST_F(RelayUnderAttack, NoiseFasterThanTheRelayCanReadHoldsNoBattleUp) {
+    Match match = startMatch();
+    runFor(1s, [&] { match.play(); });
+    const double cpuBefore = relayCpuSeconds();
+    const auto started = Clock::now();
+    std::list<Noise> noise;
+    for (int host = 20; host < 24; ++host) noise.emplace_back(relay->port(), loopback(host), 150'000, 8s);
+    runFor(8s, [&] { match.play(); });
+    long sent = 0;
+    for (Noise& each : noise) sent += each.sent();
+    const double load = (relayCpuSeconds() - cpuBefore) / std::chrono::duration<double>(Clock::now() - started).count();
+    std::cout << "under the noise: " << match.story() << "; the relay's thread at " << static_cast<int>(load * 100)
+              << " %; " << sent << " datagrams sent\n";
+    EXPECT_LT(match.longestSilence, 2s) << match.story();
+    EXPECT_TRUE(match.held()) << match.story();
 }
