@@ -110,7 +110,8 @@ void Rooms::connected(PeerId peer, Address address) {
     // Those in a room are playing, or about to; one that has sat in none for longest makes way, and one of an
     // address beyond its share before anybody else's.
     const auto beyondShare = [&](const auto& roomless) {
-        return m_sources.at(m_usage.at(roomless.second).address).connections > kMostConnectionsFromOneAddress;
+        const Source& source = m_sources.at(m_usage.at(roomless.second).address);
+        return source.connections - source.placeless > kMostConnectionsFromOneAddress;
     };
     auto idlest = std::ranges::find_if(m_roomless, beyondShare);
     if (idlest == m_roomless.end()) idlest = m_roomless.begin();
@@ -123,6 +124,7 @@ void Rooms::connected(PeerId peer, Address address) {
 void Rooms::turnAway(Usage& usage) {
     usage.turnedAway = usage.refused = true;
     ++m_placeless;
+    ++m_sources.at(usage.address).placeless;
 }
 
 void Rooms::refuse(PeerId peer, const char* why) {
@@ -135,6 +137,7 @@ void Rooms::refuse(PeerId peer, const char* why) {
     setRoomless(peer, usage, false);
     usage.refused = true;
     ++m_placeless;
+    ++m_sources.at(usage.address).placeless;
     // Whatever it waits for, the game takes this for the relay being busy.
     send(peer, {Op::Event, Hashtable{{"error", kRelayFull}, {"why", why}}});
     m_refusedNow.push_back(peer);
@@ -219,10 +222,14 @@ void Rooms::disconnected(PeerId peer) {
         m_players.erase(found);
     }
     setRoomless(peer, usage->second, false);
-    if (usage->second.refused) --m_placeless;
+    Source& source = m_sources.at(usage->second.address);
+    if (usage->second.refused) {
+        --m_placeless;
+        --source.placeless;
+    }
     const Address address = usage->second.address;
     m_usage.erase(usage);
-    if (--m_sources.at(address).connections == 0) --m_addressesConnected;
+    if (--source.connections == 0) --m_addressesConnected;
     forgetIfIdle(address);
 }
 

@@ -119,6 +119,8 @@ private:
     /// What the connections from one address share.
     struct Source {
         std::size_t connections = 0;
+        /// Of those, the ones turned away or refused, which hold no place.
+        std::size_t placeless = 0;
         /// Those that it made, in use or keeping their names.
         std::size_t rooms = 0;
         /// Its messages beyond what games send, against its share of the relay's.

@@ -392,6 +392,24 @@ TEST_F(RelayUnderAttack, RoomsThatOneMachineLeavesBehindCountAgainstItsShare) {
     EXPECT_TRUE(match.held()) << match.story();
 }
 
+TEST_F(RelayTest, AHouseholdBehindOneAddressGetsInBeyondItsShareWhileTheRelayHasRoom) {
+    for (std::size_t i = 0; i < server::Rooms::kMostConnectionsFromOneAddress + 4; ++i) connect();
+}
+
+TEST_F(RelayUnderAttack, OneWhoSearchesAndMakesWayForANewcomerIsToldThatTheRelayIsBusy) {
+    Player& searching = connect();
+    std::list<Crowd> crowds;
+    for (int host = 2; host < 2 + static_cast<int>(server::Rooms::kMostConnections / 16); ++host) {
+        crowds.emplace_back(relay->port(), 16, loopback(host));
+    }
+    EXPECT_TRUE(eventually([&] {
+        for (Crowd& crowd : crowds) crowd.service([](Vandal&) {});
+        searching.client.service();
+        return std::ranges::count(searching.heard, "disconnected") > 0;
+    }));
+    EXPECT_EQ(searching.heard, (std::list<std::string>{"told it is busy", "connection error", "disconnected"}));
+}
+
 TEST_F(RelayTest, OneClientThatFloodsTheRelayWithRoomsIsDroppedAndOthersStillPlay) {
     // Each from an address of its own, so that each meets its own limits.
     Vandal blaster(relay->port(), loopback(2), 0);
@@ -550,4 +568,205 @@ TEST_F(RelayUnderAttack, NoiseFasterThanTheRelayCanReadHoldsNoBattleUp) {
               << " %; " << sent << " datagrams sent\n";
     EXPECT_LT(match.longestSilence, 2s) << match.story();
     EXPECT_TRUE(match.held()) << match.story();
+}
+
+namespace {
+
+using Verdict = server::Rooms::Verdict;
+
+/// The rules alone, on a clock of their own: what each connection has been sent, read back.
+class RoomsTest : public testing::Test {
+protected:
+    /// Says who it is, and returns what it heard then.
+    void hello(server::Rooms::PeerId peer, server::Rooms::Address address = 1) {
+        rooms.connected(peer, address);
+        EXPECT_EQ(rooms.receive(peer, {Op::Connect, Hashtable{{"app", "game"}, {"version", "1"}, {"name", "p"}}}),
+                  Verdict::Keep);
+        heard.erase(peer);
+    }
+    Verdict ask(server::Rooms::PeerId peer, Op op, const Object& fields) { return rooms.receive(peer, {op, fields}); }
+    Verdict create(server::Rooms::PeerId peer, const std::string& name, const RoomOptions& options = {}) {
+        return ask(peer, Op::CreateRoom, toFields(name, options));
+    }
+    /// What the peer heard last of `op`, or nothing.
+    Object last(server::Rooms::PeerId peer, Op op) {
+        Object found;
+        for (const Message& message : heard[peer]) {
+            if (message.op == op) found = message.fields;
+        }
+        return found;
+    }
+    long count(server::Rooms::PeerId peer, Op op) { return std::ranges::count(heard[peer], op, &Message::op); }
+
+    std::map<server::Rooms::PeerId, std::vector<Message>> heard;
+    server::Rooms rooms{[this](server::Rooms::PeerId peer, const std::string& packet) {
+        heard[peer].push_back(decode(packet).value());
+    }};
+};
+
+}  // namespace
+
+TEST_F(RoomsTest, AnEmptiedRoomKeepsItsNameForAsLongAsAskedAndNoLonger) {
+    hello(1);
+    hello(2);
+    ASSERT_EQ(create(1, "a", {.emptyRoomTtl = 500, .playerTtl = 3000}), Verdict::Keep);
+    ASSERT_EQ(ask(1, Op::LeaveRoom, Hashtable{{"inactive", true}}), Verdict::Keep);
+    for (const auto& [at, error] : std::vector<std::pair<int, int>>{{3499, kRoomExists}, {3500, kOk}}) {
+        rooms.advance(at);
+        ASSERT_EQ(create(2, "a"), Verdict::Keep);
+        EXPECT_EQ(last(2, Op::CreateRoom)["error"], error) << "at " << at << " ms";
+    }
+}
+
+TEST_F(RoomsTest, ARefusedPlayerIsSentTheListAgainAfterAPause) {
+    hello(1);
+    hello(2);
+    ASSERT_EQ(create(1, "a"), Verdict::Keep);
+    rooms.advance(1000);
+    ASSERT_EQ(create(2, "a"), Verdict::Keep);
+    EXPECT_EQ(last(2, Op::CreateRoom)["error"], kRoomExists);
+    const long lists = count(2, Op::RoomList);
+    rooms.advance(1299);
+    EXPECT_EQ(count(2, Op::RoomList), lists);
+    rooms.advance(1300);
+    EXPECT_EQ(count(2, Op::RoomList), lists + 1);
+    const Object listed = last(2, Op::RoomList)["rooms"];
+    EXPECT_NE(listed["a"], Object()) << "the room that refused it is listed";
+}
+
+TEST_F(RoomsTest, AnAddressThatFloodedIsForgottenOnlyOnceItStops) {
+    // Two addresses, so that neither has the whole relay for its share.
+    hello(1, 1);
+    hello(2, 2);
+    ASSERT_EQ(create(1, "a"), Verdict::Keep);
+    ASSERT_EQ(ask(2, Op::JoinRoom, Hashtable{{"room", "a"}}), Verdict::Keep);
+    const Message event{Op::Event, Hashtable{{"code", 3}}};
+    while (rooms.refused().empty()) rooms.receive(2, event);
+    rooms.disconnected(2);
+    // While the flood is remembered, its address is told that the relay is busy, whatever connection it comes on.
+    rooms.advance(999);
+    rooms.connected(3, 2);
+    EXPECT_EQ(ask(3, Op::Connect, Hashtable{{"app", "game"}, {"version", "1"}, {"name", "p"}}), Verdict::Close);
+    EXPECT_EQ(last(3, Op::Connect)["error"], kRelayFull);
+    rooms.disconnected(3);
+    rooms.advance(1000);
+    hello(4, 2);
+    EXPECT_EQ(ask(4, Op::JoinRoom, Hashtable{{"room", "a"}}), Verdict::Keep);
+    EXPECT_EQ(last(4, Op::JoinRoom)["error"], kOk);
+}
+
+TEST_F(RoomsTest, ARandomJoinFindsTheOldestRoomThatListsEverythingExpected) {
+    const Hashtable rank = {{"m", 2}, {"r", true}};
+    hello(1);
+    hello(2);
+    hello(3);
+    // Rooms without a limit, which stay open whoever comes and goes.
+    ASSERT_EQ(create(1, "free", {.properties = {{"m", 1}}, .listedProperties = {"m"}}), Verdict::Keep);
+    ASSERT_EQ(create(2, "rank", {.properties = rank, .listedProperties = {"m", "r"}}), Verdict::Keep);
+    ASSERT_EQ(create(3, "unlisted", {.properties = rank, .listedProperties = {}}), Verdict::Keep);
+    const std::vector<std::pair<Object, std::string>> cases = {
+        {Hashtable{}, "free"},
+        {Object(), "free"},
+        {Hashtable{{"m", 2}}, "rank"},
+        {Hashtable{{"r", true}}, "rank"},
+        {rank, "rank"},
+        {Hashtable{{"m", 2}, {"r", false}}, ""},
+        {Hashtable{{"m", "2"}}, ""},
+        {Hashtable{{"m", 1}, {"x", Object()}}, "free"},
+        {Hashtable{{"m", 1}, {"a", 1}, {"b", 1}, {"c", 1}, {"d", 1}}, ""},
+    };
+    server::Rooms::PeerId peer = 10;
+    for (const auto& [expected, room] : cases) {
+        hello(++peer);
+        ASSERT_EQ(ask(peer, Op::JoinRandomRoom, Hashtable{{"properties", expected}}), Verdict::Keep);
+        EXPECT_EQ(last(peer, Op::JoinRandomRoom)["room"].toString().value_or(""), room) << "case " << peer - 10;
+        // Out again, so that the room stays open for the next case.
+        ASSERT_EQ(ask(peer, Op::LeaveRoom, Hashtable{}), Verdict::Keep);
+    }
+}
+
+TEST_F(RoomsTest, AnEventToACrowdedRoomCostsWhatItTakesToPassItToEach) {
+    const auto eventsTaken = [&](int others) {
+        server::Rooms crowd([](server::Rooms::PeerId, const std::string&) {});
+        const Message hello{Op::Connect, Hashtable{{"app", "game"}, {"version", "1"}, {"name", "p"}}};
+        for (server::Rooms::PeerId peer = 0; peer <= static_cast<server::Rooms::PeerId>(others); ++peer) {
+            crowd.connected(peer, static_cast<server::Rooms::Address>(peer));
+            crowd.receive(peer, hello);
+            crowd.receive(peer, {Op::JoinOrCreateRoom, toFields("crowd", {})});
+        }
+        int taken = 0;
+        while (crowd.receive(0, {Op::Event, Hashtable{{"code", 3}}}) == Verdict::Keep && crowd.refused().empty()) {
+            ++taken;
+        }
+        return taken;
+    };
+    EXPECT_LT(eventsTaken(50), eventsTaken(1) / 10);
+}
+
+TEST_F(RoomsTest, AnAddressMayHoldMoreThanItsShareOfPlacesUntilTheRelayIsFull) {
+    const server::Rooms::Address shared = 7;
+    const std::size_t beyond = server::Rooms::kMostConnectionsFromOneAddress + 4;
+    // One address each, idle since the start; then more than its share from one address.
+    server::Rooms::PeerId peer = 0;
+    while (peer < server::Rooms::kMostConnections - beyond) {
+        ++peer;
+        hello(peer, 1000 + static_cast<server::Rooms::Address>(peer));
+    }
+    rooms.advance(10);
+    for (std::size_t i = 0; i < beyond; ++i) hello(++peer, shared);
+    EXPECT_EQ(rooms.refused(), std::vector<server::Rooms::PeerId>{});
+
+    // Each newcomer to the full relay takes the place of the shared address's idlest until it holds its share, and
+    // then that of whoever has been idle longest.
+    rooms.advance(20);
+    std::vector<server::Rooms::PeerId> madeWay;
+    for (int newcomer = 0; newcomer < 5; ++newcomer) {
+        hello(++peer, 2000 + newcomer);
+        for (const server::Rooms::PeerId refused : rooms.refused()) {
+            madeWay.push_back(refused);
+            EXPECT_EQ(last(refused, Op::Event)["error"], kRelayFull);
+        }
+    }
+    const server::Rooms::PeerId firstShared = server::Rooms::kMostConnections - beyond + 1;
+    EXPECT_EQ(madeWay,
+              (std::vector<server::Rooms::PeerId>{firstShared, firstShared + 1, firstShared + 2, firstShared + 3, 1}));
+}
+
+TEST_F(RoomsTest, APlayerWhoSharesAnAddressWithAFloodPlaysOnWhileTheFloodIsRefused) {
+    // 1 shares its address with the flood, and plays with 2 of another address.
+    hello(1, 5);
+    hello(2, 6);
+    ASSERT_EQ(create(1, "honest", {.maxPlayers = 2}), Verdict::Keep);
+    ASSERT_EQ(ask(2, Op::JoinRoom, Hashtable{{"room", "honest"}}), Verdict::Keep);
+    heard.clear();
+    // Three connections, each within its own limit and together beyond the address's, each coming back at once when
+    // it is let go.
+    std::vector<server::Rooms::PeerId> flood = {10, 11, 12};
+    server::Rooms::PeerId lastFlood = 12;
+    for (const server::Rooms::PeerId peer : flood) hello(peer, 5);
+    const Message event{Op::Event, Hashtable{{"code", 3}}};
+    int honestEvents = 0;
+    long refusals = 0;
+    // The game's own pace beside 24,000 a second, for ten seconds.
+    for (int milliseconds = 0; milliseconds < 10'000; ++milliseconds) {
+        rooms.advance(milliseconds);
+        for (server::Rooms::PeerId& peer : flood) {
+            bool gone = false;
+            for (int i = 0; i < 8 && !gone; ++i) gone = rooms.receive(peer, event) != Verdict::Keep;
+            const std::vector<server::Rooms::PeerId> refused = rooms.refused();
+            refusals += std::ssize(refused);
+            if (!gone && refused.empty()) continue;
+            rooms.disconnected(peer);
+            peer = ++lastFlood;
+            rooms.connected(peer, 5);
+            rooms.receive(peer, {Op::Connect, Hashtable{{"app", "game"}, {"version", "1"}, {"name", "f"}}});
+        }
+        if (milliseconds % 10 == 0) {
+            ASSERT_EQ(rooms.receive(1, event), Verdict::Keep) << "at " << milliseconds << " ms";
+            ASSERT_EQ(rooms.refused(), std::vector<server::Rooms::PeerId>{}) << "at " << milliseconds << " ms";
+            ++honestEvents;
+        }
+    }
+    EXPECT_GT(refusals, 0);
+    EXPECT_EQ(count(2, Op::Event), honestEvents) << "the honest one's partner heard it throughout";
 }
