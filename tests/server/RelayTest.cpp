@@ -559,8 +559,8 @@ TEST_F(RelayUnderAttack, NoiseFasterThanTheRelayCanReadHoldsNoBattleUp) {
     const double cpuBefore = relayCpuSeconds();
     const auto started = Clock::now();
     std::list<Noise> noise;
-    for (int host = 20; host < 24; ++host) noise.emplace_back(relay->port(), loopback(host), 150'000, 8s);
-    runFor(8s, [&] { match.play(); });
+    for (int host = 20; host < 28; ++host) noise.emplace_back(relay->port(), loopback(host), 150'000, 6s);
+    runFor(6s, [&] { match.play(); });
     long sent = 0;
     for (Noise& each : noise) sent += each.sent();
     const double load = (relayCpuSeconds() - cpuBefore) / std::chrono::duration<double>(Clock::now() - started).count();
