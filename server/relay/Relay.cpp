@@ -7,6 +7,9 @@
 namespace server {
 namespace {
 constexpr int kPollMilliseconds = 20;
+/// A roommate who has been silent this long when a player is given up for silence fell silent with it: the relay
+/// lost them both, and neither has won.
+constexpr std::uint32_t kSilentTogetherMilliseconds = 9'000;
 }  // namespace
 
 std::unique_ptr<Relay> Relay::start(const std::string& host, int port) {
@@ -36,6 +39,11 @@ void Relay::serve(const std::stop_token& stop) {
             continue;
         }
         if (event->kind == Kind::Disconnected) {
+            for (const Rooms::PeerId mate : rooms.roommates(event->peer)) {
+                if (m_endpoint.silence(mate) < kSilentTogetherMilliseconds) continue;
+                rooms.disconnected(mate);
+                m_endpoint.drop(mate);
+            }
             rooms.disconnected(event->peer);
             continue;
         }
