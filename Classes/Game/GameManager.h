@@ -11,8 +11,11 @@
 #include <utility>
 #include <vector>
 
+#include "Game/DebugSwitches.h"
 #include "Game/LoginSession.h"
+#include "Game/ModeMusic.h"
 #include "Game/Records/PlayerRecords.h"
+#include "Game/RunningGame.h"
 #include "Game/ScreenStack.h"
 #include "Game/Story/StoryEnd.h"
 #include "Game/TutorialState.h"
@@ -37,9 +40,6 @@ enum class Mode {
 
 class GameManager : private ScreenHost {
 public:
-    /// Null outside the life of the root scene.
-    static GameManager* getInstance() { return s_instance; }
-
     GameManager();
     ~GameManager();
     GameManager(const GameManager&) = delete;
@@ -53,9 +53,6 @@ public:
     /// The root layout, "MainScene.csb".
     Node& root() const { return *m_root; }
 
-    /// Counts 0 to 60, round and round.
-    int getFrameCounter() const { return m_frameCounter; }
-    int getFrameAllCounter() const { return m_frameTotal; }
     static bool isDBLoading();
 
     /// Suspends and resumes the audio.
@@ -65,23 +62,12 @@ public:
     void stop() override { m_stopRequested = true; }
     void restart();
 
-    /// Double speed for sprite animations and their sounds.
-    void setAnimeSpeed(bool fast);
-    bool getAnimeSpeed() const { return m_fastAnimation; }
-
     bool getBackKeyReleasedRequest() const { return m_backKeyRequested; }
     void setBackKeyReleasedRequest(bool requested) { m_backKeyRequested = requested; }
     bool getBackKeyReleased() const { return m_backKeyReleased; }
     void setBackKeyReleased(bool released) { m_backKeyReleased = released; }
     int getCurrentCharaLine() const { return m_currentCharaLine; }
     void setCurrentCharaLine(int line) { m_currentCharaLine = line; }
-    bool getStageForceClear() const { return m_stageForceClear; }
-    void setStageForceClear(bool forced) { m_stageForceClear = forced; }
-    /// The debug menu stores these two switches, but this build never obeys them.
-    bool isForceAnime() const { return false; }
-    bool isForceStage() const { return false; }
-    void setForceAnime(bool forced);
-    void setForceStage(bool forced);
 
     // Modes and the root's layers: GameManagerScreens.cpp
 
@@ -95,9 +81,6 @@ public:
     /// Handed from a home banner to the screen that it opens; -1 at other times.
     int getHomeChangeValue() const { return m_homeChangeValue; }
     void setHomeChangeValue(int value) { m_homeChangeValue = value; }
-    /// The music of the current mode.
-    void playNowSound();
-    void stopNowSound();
 
     void addLoadingFigure(Node& parent, const std::string& name, int masterId) override;
     void setWall(bool shown);
@@ -151,16 +134,12 @@ public:
 
     // Energy, absence, bonuses and news: GameManagerBonus.cpp
 
-    int getEnergyMax() const;
     void energy_update();
     void setBackgroundTimeInit();
     void setBackgroundTime();
     int getSecondsAway() const { return m_secondsAway; }
     /// Offers today's bonuses unless they were claimed.
     void loginBonusCheck();
-    /// The rows of "present_box" that wait for this player, in order.
-    std::vector<int> getWaitingPresents() const;
-    int getPresentBoxNum() const { return static_cast<int>(getWaitingPresents().size()); }
     void startNews(Callback onClose, bool fade);
     int getGachaNum(int gachaId) const;
     void useGachaNum(int gachaId);
@@ -190,16 +169,6 @@ public:
         m_tutorial.setFocusTap(holder, number, std::move(action));
     }
 
-    // Story starts: GameManagerStories.cpp
-
-    /// A story that was seen before ends at once, with 0.
-    void storyStart(int storyId, StoryEnd onEnd, bool skippable);
-    void storyStartForce(int storyId, StoryEnd onEnd, bool skippable, bool showFast);
-    void storyTraningStartForce(int storyId, StoryEnd onEnd, bool skippable);
-    /// Plays over the screen that it explains; afterwards the overlay's button can replay it.
-    void storyTutorialStart(int storyId, StoryEnd onEnd = {}, bool skippable = false);
-    void storyTutorialReStart();
-
 private:
     void wireRootButtons();
     void handleBackKey();
@@ -212,8 +181,6 @@ private:
     void footerWaitUpdate();
     void modeChangeMain();
     void loginAfter();
-
-    static inline GameManager* s_instance = nullptr;
 
     Ref<Node> m_root;
     Ref<News> m_news;
@@ -233,15 +200,11 @@ private:
     bool m_firstHome = true;
     int m_homeChangeValue = -1;
 
-    int m_frameCounter = 0;
-    int m_frameTotal = 0;
     bool m_stopRequested = false;
     bool m_stopped = false;
-    bool m_fastAnimation = false;
     bool m_backKeyRequested = false;
     bool m_backKeyReleased = false;
     int m_currentCharaLine = 0;
-    bool m_stageForceClear = false;
 
     PlayerRecords m_records;
 
@@ -250,9 +213,13 @@ private:
     int m_secondsAway = 0;
 
     TutorialState m_tutorial{m_records};
+
+    ModeMusic m_music{m_session};
+    DebugSwitches m_debug;
+
+    /// Last, so that the table is filled once every part is made and emptied before any is gone.
+    InstalledGame m_installed{{this, &m_records, &m_screens, &m_tutorial, &m_session, &m_music, &m_debug, this}};
 };
 
-/// `game().changeMode(Mode::Home)`
-inline GameManager& game() {
-    return *GameManager::getInstance();
-}
+/// `game().changeMode(Mode::Home)`. The manager lives as long as the root scene.
+GameManager& game();

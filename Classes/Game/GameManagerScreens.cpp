@@ -8,7 +8,6 @@
 #include "Game/Stage/StageModeSelect.h"
 #include "Game/Title.h"
 #include "System/AdUtils.h"
-#include "System/AudioManager.h"
 #include "System/UserDefaultCache.h"
 #include "System/WideLayout.h"
 #include "engine/scene/Particles.h"
@@ -50,9 +49,13 @@ void GameManager::holdFooter(Node& page, std::function<bool()> busy) {
     m_footerWaiting = Mode::None;
 }
 
+// The tab of the mode one is in does nothing, held or not. One that waits for a step is lit meanwhile.
 void GameManager::footerTap(Mode mode) {
+    if (mode == m_mode) return;
     if (!footerHeld()) return changeMode(mode);
+    if (m_footerWaiting != Mode::None) setFooterIcon(*m_root, m_footerWaiting, false);
     m_footerWaiting = mode;
+    setFooterIcon(*m_root, mode, true);
 }
 
 bool GameManager::footerHeld() const {
@@ -66,14 +69,18 @@ void GameManager::footerWaitUpdate() {
     // A page that went another way, or was covered, takes the tap with it.
     const bool holderOnTop = m_footerHolder && m_footerHolder.get() == m_screens.topPage();
     const Mode mode = std::exchange(m_footerWaiting, Mode::None);
-    if (holderOnTop) changeMode(mode);
+    if (holderOnTop) return changeMode(mode);
+    if (mode != m_mode) setFooterIcon(*m_root, mode, false);
 }
 
 void GameManager::changeMode(Mode mode) {
     if (mode == m_mode) return;
     m_previousMode = std::exchange(m_mode, mode);
     localStore().setIntegerForKey("mode", static_cast<int>(mode));
-    playNowSound();
+    m_music.setTune(mode == Mode::None    ? ModeMusic::Tune::None
+                    : mode == Mode::Title ? ModeMusic::Tune::Title
+                                          : ModeMusic::Tune::Main);
+    m_music.play();
 
     if (m_previousMode == Mode::Title) setWall(is_iPad());
     setFooterIcon(*m_root, m_previousMode, false);
@@ -126,17 +133,6 @@ void GameManager::modeChangeMain() {
         case Mode::Empty:
         case Mode::None: break;
     }
-}
-
-void GameManager::playNowSound() {
-    if (m_mode == Mode::None) return;
-    const bool onTitle = m_mode == Mode::Title;
-    if (onTitle) m_session.end();
-    AudioManager::getInstance()->playBackgroundMusic(onTitle ? "title.mp3" : "gacha_top.mp3", kLoopForever, 1.0f);
-}
-
-void GameManager::stopNowSound() {
-    AudioManager::getInstance()->stop();
 }
 
 void GameManager::addLoadingFigure(Node& parent, const std::string& name, int masterId) {

@@ -2,6 +2,7 @@
 #include "Game/Gacha/GachaTop.h"
 #include "Game/GameManager.h"
 #include "Game/Menu/NamePopup.h"
+#include "Game/Story/StoryStarts.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Game/LoginBonus.h"
 #include "Game/Records/PlayerRecords.h"
 #include "System/AdUtils.h"
 #include "System/AppVersion.h"
@@ -11,7 +12,7 @@
 #include "System/MasterData.h"
 #include "System/TimeUtils.h"
 #include "System/UserDefaultCache.h"
-#include "engine/core/Json.h"
+#include "core/Json.h"
 
 namespace {
 
@@ -49,6 +50,7 @@ void LoginSession::login(Callback onLoggedIn) {
         },
         [this, onLoggedIn = std::move(onLoggedIn)](const std::string& answer) {
             m_records.dataSync(answer);
+            adoptLoginBonusRecord(engine::Json::parse(answer));
             onLoggedIn();
         });
 }

@@ -4,8 +4,8 @@
 
 #include "System/Format.h"
 #include "System/MasterData.h"
-#include "engine/core/Fault.h"
-#include "engine/files/FileSearch.h"
+#include "core/Fault.h"
+#include "core/FileSearch.h"
 #include "tests/support/GameData.h"
 
 namespace {
@@ -79,6 +79,21 @@ TEST_F(StageContent, EveryStoryOfAStageIsWrittenAndPlayedSomewhere) {
     for (int story : played) expectFile(sret("story_%03d.lua", story));
     for (const auto& [id, story] : masterTable("story")) {
         EXPECT_TRUE(convertInteger(story, "stage_mode") == -1 || played.contains(id)) << id;
+    }
+}
+
+// The footer's help line names the page by its title: each page of the stage types, and each stage's map, has one.
+TEST_F(StageContent, EveryPageOfTheStageTypesHasAHelpLine) {
+    std::set<std::string> helped;
+    for (const auto& [id, help] : masterTable("help")) {
+        if (!convertString(help, "text").empty()) helped.insert(convertString(help, "key"));
+    }
+    for (const auto& [id, type] : masterTable("stage_type")) {
+        EXPECT_TRUE(helped.contains(convertString(type, "name"))) << convertString(type, "name");
+    }
+    for (const auto& [id, stage] : masterTable("stage")) {
+        const bool hasMap = convertInteger(masterRow("stage_type", convertInteger(stage, "type")), "mode") == 0;
+        EXPECT_TRUE(!hasMap || helped.contains(convertString(stage, "name"))) << convertString(stage, "name");
     }
 }
 

@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 
 #include "Game/HeaderBar.h"
+#include "Game/Story/StoryStarts.h"
 #include "System/Popup.h"
 #include "System/TimeUtils.h"
 #include "System/UserDefaultCache.h"
@@ -109,6 +110,36 @@ TEST_F(GameManagerTest, ABattleHidesPagesAndPopupsUntilItIsRemoved) {
     EXPECT_TRUE(page.isShown() && dialog.isShown());
 }
 
+// The dialog below shows again once the one above is gone, but not while a battle that began meanwhile stands over
+// it; a dialog over the battle covers only dialogs.
+TEST_F(GameManagerTest, ADialogHidesTheOneBelowItUntilItIsGoneAndNoBattleStandsOverIt) {
+    Popup& sortie = showNotice("対戦確認", "相手を選んでください");
+    Popup& team = showNotice("相手", "対戦しますか？");
+    session.step();
+    EXPECT_TRUE(team.isShown());
+    EXPECT_FALSE(sortie.isShown());
+
+    Layer& battle = create<Layer>();
+    screens().setBattle(battle);
+    team.close();
+    session.step();
+    EXPECT_FALSE(sortie.isShown());
+    Popup& menu = showNotice("バトルメニュー", "");
+    Popup& question = showNotice("降参確認", "降参しますか?");
+    session.step();
+    EXPECT_TRUE(battle.isShown() && question.isShown());
+    EXPECT_FALSE(menu.isShown());
+    question.close();
+    session.step();
+    EXPECT_TRUE(menu.isShown());
+    EXPECT_FALSE(sortie.isShown());
+
+    menu.close();
+    screens().removeBattleNode(battle);
+    session.step();
+    EXPECT_TRUE(sortie.isShown());
+}
+
 TEST_F(GameManagerTest, AnAnswerChangesOnlyWhatItHoldsInTheRightType) {
     const UserData before = playerRecords().getUserData();
     for (const char* answer : {"not json", "[1]", R"({"userdata":null,"userchara":null})", R"({"userchara":"x"})",
@@ -172,11 +203,12 @@ TEST_F(GameManagerTest, EnergyComesBackAPointEveryThreeMinutesUpToTheMaximum) {
         int energy, secondsAgo, expected, nextDueIn;
     };
     UserData& user = playerRecords().getUserData();
-    // The 40 s already waited of the third period count towards it; reaching the maximum starts afresh.
+    // The 40 s already waited of the third period count towards it; reaching the maximum, or standing above it,
+    // starts afresh.
     for (const auto [energy, secondsAgo, expected, nextDueIn] : {Case{10, 179, 10, 1},
                                                                  {10, 400, 12, 140},
                                                                  {14, 86400, 15, 180},
-                                                                 {20, 86400, 20, -86220},
+                                                                 {20, 86400, 20, 180},
                                                                  {10, -3600, 10, 3780}}) {
         user.userEnergy = energy;
         user.userEnergyTime = currentTime() - secondsAgo;
@@ -206,7 +238,7 @@ TEST_F(GameManagerTest, TheTrainingTutorialIsDueOnlyWhileTheHeroIsUntouched) {
 TEST_F(GameManagerTest, AStoryThatWasSeenEndsAtOnce) {
     localStore().setBoolForKey("story_3", true);
     int choice = -1;
-    game().storyStart(
+    storyStart(
         3, [&](int value) { choice = value; }, false);
     EXPECT_EQ(choice, 0);
     EXPECT_TRUE(screens().isNoPopup());
@@ -256,7 +288,7 @@ TEST_F(LoginTest, PresentsWaitWhileTheyAreNewUnexpiredAndMeantForThisPlayer) {
         game.log_in())lua");
     playerRecords().getUserData().objectId = "me";
     playerRecords().getUserData().userPresentId = 0;
-    EXPECT_THAT(game().getWaitingPresents(), ElementsAre(1, 3));
+    EXPECT_THAT(playerRecords().getWaitingPresents(), ElementsAre(1, 3));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "Game/GameManager.h"
 #include "Game/Records/CharaStats.h"
+#include "Game/Story/StoryStarts.h"
 #include "System/Log.h"
 
 namespace {
@@ -60,7 +61,7 @@ void TutorialBattle::Setting() {
     setField(0);
     selectBgm();
     at("menu_button").setVisible(false);
-    onTap(passThrough(at<Button>("tutorial/tutorial_button")), Se::Button, [] { game().storyTutorialReStart(); });
+    onTap(passThrough(at<Button>("tutorial/tutorial_button")), Se::Button, [] { storyTutorialReStart(); });
     at("tutorial").setVisible(true);
     update(0);
 }
@@ -199,5 +200,5 @@ void TutorialResult::endResult() {
     screens().setFooterEnable(true);
     close();
     const auto goOn = [](int) { game().tutorialMain(); };
-    game().storyStartForce(kEpilogueStory, goOn, false, true);
+    storyStartForce(kEpilogueStory, goOn, false, true);
 }

@@ -2,6 +2,7 @@
 
 #include "Game/Actors/Chara.h"
 #include "Game/GameManager.h"
+#include "Game/ModeMusic.h"
 #include "Game/Records/PlayerRecords.h"
 #include "Game/ScreenStack.h"
 #include "Game/TutorialFocus.h"
@@ -140,5 +141,5 @@ void Gacha::reGachaStart() {
 
 void Gacha::leave() {
     close();
-    game().playNowSound();
+    modeMusic().play();
 }

@@ -1,11 +1,12 @@
 #include "Game/Menu/PresentBox.h"
 
 #include "Game/Collection/Cells.h"
-#include "Game/GameManager.h"
+#include "Game/Records/PlayerRecords.h"
 #include "Game/Request.h"
 #include "System/MasterData.h"
 #include "System/Popup.h"
 #include "System/Reward.h"
+#include "System/TimeUtils.h"
 #include "engine/ui/ListView.h"
 
 namespace {
@@ -64,6 +65,8 @@ RequestJson receiveRequest(const std::vector<int>& presentIds) {
     RequestJson json;
     json.addQuoted("free_point", stones).addQuoted("coin", coins).addQuoted("present_id", presentIds.back());
     json.addList(goods, "l").addList(charas, "c");
+    // The end times are read on the device's calendar, here and on the server.
+    json.add("utc_offset", utcOffset());
     return json;
 }
 
@@ -81,7 +84,7 @@ void PresentBox::Setting(Callback onClose) {
 }
 
 void PresentBox::change() {
-    m_listed = game().getWaitingPresents();
+    m_listed = playerRecords().getWaitingPresents();
     if (m_listed.size() > kMostAtOnce) m_listed.resize(kMostAtOnce);
 
     auto& list = at<ListView>("list");

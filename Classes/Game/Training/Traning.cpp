@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "Game/AnimeSpeed.h"
 #include "Game/GameManager.h"
 #include "Game/Training/TraningRules.h"
 #include "Game/Training/TraningTutorial.h"
@@ -39,12 +40,12 @@ void fillMenuButton(Node& button, const Row& menu) {
 }  // namespace
 
 Traning::~Traning() {
-    if (!GameManager::getInstance()) return;
+    if (!isGameRunning()) return;
     if (tutorialState().isTutorialTraning()) tutorialState().closeTutorialTraning();
     // The footer waits for a step to end, but the end of the session can still take the player away in the middle
     // of one. What an outing or an event has earned, and paid for, stays earned.
     if (m_resultDue) growth().applyResult(m_data);
-    game().setAnimeSpeed(false);
+    setAnimeSpeed(false);
     AudioManager::getInstance()->stopSe(Se::GaugeCount);
 }
 
@@ -96,7 +97,9 @@ void Traning::createUI() {
     const int masterId = record().masterId;
     m_room.attach(part("room"), masterId);
     m_messages.attach(part("traning_footer/message"), [this] {
-        if (m_messages.empty()) showLastPage();
+        if (m_messages.empty()) return showLastPage();
+        // A line with more to follow waits for its tap under the arrow as well.
+        m_messages.page().setVisible(true);
     });
     setMaskFlash(part("traning_header/event_button/mask_data"), 0.7f);
     setFadeAnimeStart(part("tap_head/tap_bg"), 0.5f);

@@ -4,6 +4,7 @@
 #include "Game/Training/TraningRules.h"
 #include "System/Easing.h"
 #include "System/MasterData.h"
+#include "engine/scene/Director.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ void Traning::update(float) {
     const UserCharaData chara = record();
     updateHeader(chara);
     updateEnergy(chara.getTraningEnergy());
-    if (game().getFrameCounter() % kFramesPerCount == 0) updateCounters(chara);
+    if (engine::Director::instance().frameCounter() % kFramesPerCount == 0) updateCounters(chara);
     if (part("traning_footer/traning").isVisible()) updateMenus(chara);
     // A footer button tapped in the middle of a step waits for its end, which comes without taps.
     if (isFast() || game().isFooterWaiting()) autoFunc();

@@ -1,6 +1,7 @@
 #include "Game/Training/TraningTutorial.h"
 
 #include "Game/GameManager.h"
+#include "Game/Story/StoryStarts.h"
 #include "Game/TutorialTour.h"
 
 namespace {
@@ -64,7 +65,7 @@ void teachPowerUp() {
 }
 
 void closeCourse() {
-    game().storyTutorialStart(kClosingStory, [](int) {
+    storyTutorialStart(kClosingStory, [](int) {
         tutorialState().endTutorialTraning();
         // The deck lesson passes over this step; nothing else would lead on from it.
         if (tutorialState().getTutorial() != kTutorialTraning) return;

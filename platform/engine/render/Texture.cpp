@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "engine/core/Fault.h"
+#include "core/Fault.h"
 #include "engine/render/AssetCache.h"
 
 namespace engine {
 namespace {
 
 void reportBroken(const std::string& path) {
-    reportFault(path + ": not a PNG or JPEG picture, or cut off");
+    reportFault(path + ": " + pictureFault(path));
 }
 
 std::string densePath(const std::string& path) {
