@@ -15,6 +15,9 @@ constexpr int kPollMilliseconds = 20;
 constexpr int kReceiveBufferBytes = 4 << 20;
 /// A connection told to go that has not gone by then is let go without waiting further.
 constexpr std::int64_t kGoodbyeMilliseconds = 1000;
+/// A roommate who has been silent this long when a player is given up for silence fell silent with it: the relay
+/// lost them both, and neither has won.
+constexpr std::uint32_t kSilentTogetherMilliseconds = 9'000;
 }  // namespace
 
 std::unique_ptr<Relay> Relay::start(const std::string& host, int port) {
@@ -51,6 +54,11 @@ void Relay::serve(const std::stop_token& stop) {
         if (event && event->kind == Kind::Connected) {
             rooms.connected(event->peer, m_endpoint.address(event->peer));
         } else if (event && event->kind == Kind::Disconnected) {
+            for (const Rooms::PeerId mate : rooms.roommates(event->peer)) {
+                if (m_endpoint.silence(mate) < kSilentTogetherMilliseconds) continue;
+                rooms.disconnected(mate);
+                m_endpoint.drop(mate);
+            }
             rooms.disconnected(event->peer);
         } else if (event) {
             const std::optional<realtime::Message> message = realtime::decode(event->packet);

@@ -331,6 +331,16 @@ void Rooms::enter(Player& player, Room& room, Op op) {
     tellOthers(player, Op::PlayerJoined, {{"name", player.name}});
 }
 
+std::vector<Rooms::PeerId> Rooms::roommates(PeerId peer) const {
+    const auto player = m_players.find(peer);
+    std::vector<PeerId> mates;
+    if (player == m_players.end() || !player->second.room) return mates;
+    for (const auto& [number, other] : player->second.room->players) {
+        if (other != peer) mates.push_back(other);
+    }
+    return mates;
+}
+
 void Rooms::leave(Player& player, bool inactive) {
     if (!player.room) return;
     tellOthers(player, Op::PlayerLeft, {{"inactive", inactive}});

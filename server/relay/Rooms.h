@@ -54,6 +54,8 @@ public:
     Verdict receive(PeerId peer, const realtime::Message& message);
     /// Of a peer that is gone or has been dropped; a second call changes nothing.
     void disconnected(PeerId peer);
+    /// The others in the peer's room.
+    std::vector<PeerId> roommates(PeerId peer) const;
     /// Frees the names of emptied rooms and sends the room lists that have come due.
     void advance(std::int64_t milliseconds);
     /// The connections told since the last call that the relay has no place for them, to be closed once they have

@@ -21,6 +21,7 @@
 #include "realtime/Client.h"
 #include "server/relay/Rooms.h"
 #include "tests/support/RelayCrowd.h"
+#include "tests/support/UdpLine.h"
 
 using namespace realtime;
 
@@ -154,6 +155,54 @@ TEST_F(RelayTest, AStoppedRelayIsAConnectionError) {
     relay.reset();
     EXPECT_EQ(next(player), "connection error");
     EXPECT_EQ(next(player), "disconnected");
+}
+
+// Players whom the relay stops hearing at the same moment have lost the relay, not each other: neither may be told
+// that the other left, which made whoever the relay gave up second the winner of a match that both had lost. A
+// player who falls silent alone still leaves the other the winner.
+TEST_F(RelayTest, PlayersWhomTheRelayStopsHearingTogetherAreBothCutOff) {
+    struct Case {
+        bool hostCut, guestCut;
+        const char* hostHears;
+        const char* guestHears;
+    };
+    for (const Case& cut :
+         {Case{true, false, "connection error", "left 1"}, Case{true, true, "connection error", "connection error"}}) {
+        SCOPED_TRACE(cut.guestCut);
+        players.clear();
+        UdpLine hostLine(relay->port()), guestLine(relay->port());
+        Player& host = players.emplace_back();
+        Player& guest = players.emplace_back();
+        host.client.connect({"127.0.0.1", hostLine.port(), "game", "1", "user", "host"});
+        guest.client.connect({"127.0.0.1", guestLine.port(), "game", "1", "user", "guest"});
+        const auto hearsWithin = [&](Player& player) {
+            return eventually([&] {
+                hostLine.pump();
+                guestLine.pump();
+                for (Player& each : players) each.client.service();
+                return !player.heard.empty();
+            });
+        };
+        const auto next = [&](Player& player) {
+            if (!hearsWithin(player)) return std::string("nothing");
+            const std::string first = player.heard.front();
+            player.heard.pop_front();
+            return first;
+        };
+        ASSERT_EQ(next(host), "lobby");
+        ASSERT_EQ(next(guest), "lobby");
+        host.client.opCreateRoom("pair" + std::to_string(cut.guestCut), forTwo);
+        ASSERT_EQ(next(host), "pair" + std::to_string(cut.guestCut) + " as 1");
+        guest.client.opJoinRandomRoom(rankRoom);
+        ASSERT_EQ(next(guest), "pair" + std::to_string(cut.guestCut) + " as 2");
+        host.heard.clear();
+
+        // The relay stops hearing them, and they go on hearing the relay.
+        hostLine.cutOutward(cut.hostCut);
+        guestLine.cutOutward(cut.guestCut);
+        EXPECT_EQ(next(host), cut.hostHears);
+        EXPECT_EQ(next(guest), cut.guestHears);
+    }
 }
 
 TEST_F(RelayTest, DamagedPacketsOnlyCostTheSenderItsConnection) {
