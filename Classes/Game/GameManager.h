@@ -13,6 +13,7 @@
 
 #include "Game/DebugSwitches.h"
 #include "Game/LoginSession.h"
+#include "Game/Mode.h"
 #include "Game/ModeMusic.h"
 #include "Game/Records/PlayerRecords.h"
 #include "Game/RunningGame.h"
@@ -23,20 +24,6 @@
 #include "System/ScreenHost.h"
 
 class News;
-
-enum class Mode {
-    None = -1,
-    Tutorial = 0,
-    Title = 1,
-    Home = 2,
-    Stage = 3,
-    Empty = 4,
-    Ota = 5,
-    Traning = 6,
-    Gacha = 7,
-    FooterOnly = 8,
-    Menu = 9,
-};
 
 class GameManager : private ScreenHost {
 public:
