@@ -1,8 +1,8 @@
-// The hub that every screen goes through: the current mode, the frame, what each tutorial step shows and the story
-// starts. The records, the screen stack, the tutorial's progress and the login session are parts of their own, which
-// it holds; a file that needs one of them includes that part's header and calls it through its accessor, such as
-// `playerRecords()`. The one-line forwards below keep the manager's own names for what the parts do. Each group below
-// names the file that holds it.
+// The hub that every screen goes through: the current mode, the frame and the root's bars. The records, the screen
+// stack, the tutorial's progress and its course and the login session are parts of their own, which it holds; a file
+// that needs one of them includes that part's header and calls it through its accessor, such as `playerRecords()`. The
+// one-line forwards below keep the manager's own names for what the parts do. Each group below names the file that
+// holds it.
 #pragma once
 
 #include <functional>
@@ -19,13 +19,14 @@
 #include "Game/RunningGame.h"
 #include "Game/ScreenStack.h"
 #include "Game/Story/StoryEnd.h"
+#include "Game/TutorialCourse.h"
 #include "Game/TutorialState.h"
 #include "System/EngineNames.h"
 #include "System/ScreenHost.h"
 
 class News;
 
-class GameManager : private ScreenHost {
+class GameManager : private ScreenHost, private ModeSwitch {
 public:
     GameManager();
     ~GameManager();
@@ -58,8 +59,8 @@ public:
 
     // Modes and the root's layers: GameManagerScreens.cpp
 
-    void changeMode(Mode mode);
-    Mode getMode() const { return m_mode; }
+    void changeMode(Mode mode) override;
+    Mode getMode() const override { return m_mode; }
     /// A page in the middle of something that ends only as a whole, such as a training step, holds the footer while
     /// `busy` says so: a button tapped meanwhile takes the player there once the page is done.
     void holdFooter(Node& page, std::function<bool()> busy);
@@ -131,7 +132,7 @@ public:
     int getGachaNum(int gachaId) const;
     void useGachaNum(int gachaId);
 
-    // The tutorial: TutorialState.h, which these forward to, and GameManagerTutorial.cpp
+    // The tutorial: TutorialState.h and TutorialCourse.h, which these forward to
 
     int getTutorial() const { return m_tutorial.getTutorial(); }
     void setTutorial(int step) { m_tutorial.setTutorial(step); }
@@ -139,7 +140,7 @@ public:
     int getSubTutorial() const { return m_tutorial.getSubTutorial(); }
     void addSubTutorial() { m_tutorial.addSubTutorial(); }
     /// Shows what belongs to the current step.
-    void tutorialMain();
+    void tutorialMain() { m_course.tutorialMain(); }
     void tutorialMove(int step, int subStep, bool main) { m_tutorial.tutorialMove(step, subStep, main); }
     bool getTutorialEtc(int number) const { return m_tutorial.getTutorialEtc(number); }
     void startTutorialEtc(int number) { m_tutorial.startTutorialEtc(number); }
@@ -200,12 +201,14 @@ private:
     int m_secondsAway = 0;
 
     TutorialState m_tutorial{m_records};
+    TutorialCourse m_course{m_tutorial, m_screens, *this};
 
     ModeMusic m_music{m_session};
     DebugSwitches m_debug;
 
     /// Last, so that the table is filled once every part is made and emptied before any is gone.
-    InstalledGame m_installed{{this, &m_records, &m_screens, &m_tutorial, &m_session, &m_music, &m_debug, this}};
+    InstalledGame m_installed{
+        {this, &m_records, &m_screens, &m_tutorial, &m_course, &m_session, &m_music, &m_debug, this}};
 };
 
 /// `game().changeMode(Mode::Home)`. The manager lives as long as the root scene.

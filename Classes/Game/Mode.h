@@ -1,4 +1,5 @@
-// The screen modes that the footer and the tutorial switch between. Their numbers are stored under "mode".
+// The screen modes that the footer and the tutorial switch between, and the switch. Their numbers are stored under
+// "mode".
 #pragma once
 
 enum class Mode {
@@ -13,4 +14,13 @@ enum class Mode {
     Gacha = 7,
     FooterOnly = 8,
     Menu = 9,
+};
+
+/// The mode and its change, which the game manager makes; a part that leads the player from mode to mode, as the
+/// tutorial does, is handed this rather than the manager.
+class ModeSwitch {
+public:
+    virtual ~ModeSwitch() = default;
+    virtual Mode getMode() const = 0;
+    virtual void changeMode(Mode mode) = 0;
 };

@@ -8,6 +8,7 @@
 #include "Game/ModeMusic.h"
 #include "Game/Records/PlayerRecords.h"
 #include "Game/ScreenStack.h"
+#include "Game/TutorialCourse.h"
 #include "Game/TutorialState.h"
 #include "System/ScreenHost.h"
 
@@ -61,6 +62,10 @@ ScreenStack& screens() {
 
 TutorialState& tutorialState() {
     return installed(s_running.tutorial, "the tutorial");
+}
+
+TutorialCourse& tutorialCourse() {
+    return installed(s_running.course, "the first course");
 }
 
 LoginSession& loginSession() {
