@@ -1,8 +1,8 @@
 // The hub that every screen goes through: the current mode, the frame and the root's bars. The records, the screen
-// stack, the tutorial's progress and its course and the login session are parts of their own, which it holds; a file
-// that needs one of them includes that part's header and calls it through its accessor, such as `playerRecords()`. The
-// one-line forwards below keep the manager's own names for what the parts do. Each group below names the file that
-// holds it.
+// stack, the tutorial's progress and its course, the footer's hold and the login session are parts of their own, which
+// it holds; a file that needs one of them includes that part's header and calls it through its accessor, such as
+// `playerRecords()`. The one-line forwards below keep the manager's own names for what the parts do. Each group below
+// names the file that holds it.
 #pragma once
 
 #include <functional>
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Game/DebugSwitches.h"
+#include "Game/FooterHold.h"
 #include "Game/LoginSession.h"
 #include "Game/Mode.h"
 #include "Game/ModeMusic.h"
@@ -61,11 +62,9 @@ public:
 
     void changeMode(Mode mode) override;
     Mode getMode() const override { return m_mode; }
-    /// A page in the middle of something that ends only as a whole, such as a training step, holds the footer while
-    /// `busy` says so: a button tapped meanwhile takes the player there once the page is done.
-    void holdFooter(Node& page, std::function<bool()> busy);
-    /// A footer button waits for the page that holds it.
-    bool isFooterWaiting() const { return m_footerWaiting != Mode::None; }
+    // The footer's hold: FooterHold.h, which these forward to.
+    void holdFooter(Node& page, std::function<bool()> busy) { m_footer.holdFooter(page, std::move(busy)); }
+    bool isFooterWaiting() const { return m_footer.isFooterWaiting(); }
     /// Handed from a home banner to the screen that it opens; -1 at other times.
     int getHomeChangeValue() const { return m_homeChangeValue; }
     void setHomeChangeValue(int value) { m_homeChangeValue = value; }
@@ -181,10 +180,7 @@ private:
 
     Mode m_mode = Mode::None;
     Mode m_previousMode = Mode::None;
-    /// The page that holds the footer, what tells whether it still does, and the mode tapped meanwhile.
-    Weak<Node> m_footerHolder;
-    std::function<bool()> m_footerBusy;
-    Mode m_footerWaiting = Mode::None;
+    FooterHold m_footer;
     bool m_firstHome = true;
     int m_homeChangeValue = -1;
 
@@ -208,7 +204,7 @@ private:
 
     /// Last, so that the table is filled once every part is made and emptied before any is gone.
     InstalledGame m_installed{
-        {this, &m_records, &m_screens, &m_tutorial, &m_course, &m_session, &m_music, &m_debug, this}};
+        {this, &m_records, &m_screens, &m_tutorial, &m_course, &m_footer, &m_session, &m_music, &m_debug, this}};
 };
 
 /// `game().changeMode(Mode::Home)`. The manager lives as long as the root scene.

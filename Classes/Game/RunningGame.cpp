@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "Game/DebugSwitches.h"
+#include "Game/FooterHold.h"
 #include "Game/LoginSession.h"
 #include "Game/ModeMusic.h"
 #include "Game/Records/PlayerRecords.h"
@@ -66,6 +67,10 @@ TutorialState& tutorialState() {
 
 TutorialCourse& tutorialCourse() {
     return installed(s_running.course, "the first course");
+}
+
+FooterHold& footerHold() {
+    return installed(s_running.footer, "the footer");
 }
 
 LoginSession& loginSession() {

@@ -19,6 +19,7 @@ TEST_F(RunningGameTest, ScreensRunOnThePartsAlone) {
     EXPECT_EQ(&playerRecords(), &records);
     EXPECT_EQ(&tutorialState(), &tutorial);
     EXPECT_EQ(&tutorialCourse(), &course);
+    EXPECT_EQ(&footerHold(), &footer);
     EXPECT_EQ(&loginSession(), &session);
     EXPECT_EQ(&modeMusic(), &music);
     EXPECT_EQ(&debugSwitches(), &debug);

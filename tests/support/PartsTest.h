@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Game/DebugSwitches.h"
+#include "Game/FooterHold.h"
 #include "Game/LoginSession.h"
 #include "Game/Mode.h"
 #include "Game/ModeMusic.h"
@@ -65,9 +66,10 @@ protected:
     TutorialState tutorial{records};
     Modes modes;
     TutorialCourse course{tutorial, stack, modes};
+    FooterHold footer;
     LoginSession session{records};
     ModeMusic music{session};
     DebugSwitches debug;
     Host host{stack};
-    InstalledGame installed{{nullptr, &records, &stack, &tutorial, &course, &session, &music, &debug, &host}};
+    InstalledGame installed{{nullptr, &records, &stack, &tutorial, &course, &footer, &session, &music, &debug, &host}};
 };
