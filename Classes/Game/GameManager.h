@@ -113,7 +113,7 @@ public:
     // Login: LoginSession.h, which these forward to, and GameManagerLogin.cpp
 
     /// Signs up on a new device and logs in on any other, then goes home or on with the tutorial.
-    void login();
+    void login() { m_session.login(); }
     void loginStart();
     int getPvpNowRank() const { return m_session.getPvpNowRank(); }
     static int getPvpNowRankCheck() { return LoginSession::getPvpNowRankCheck(); }
