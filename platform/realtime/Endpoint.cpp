@@ -2,8 +2,12 @@
 
 #include <enet/enet.h>
 #include <enet/time.h>
+#include <linux/filter.h>
+#include <netinet/udp.h>
+#include <sys/socket.h>
 
 #include <algorithm>
+#include <array>
 
 #include "realtime/Wire.h"
 
@@ -46,6 +50,41 @@ bool hasFallenSilent(ENetPeer& peer, enet_uint32 now) {
     return silence >= kSilenceMilliseconds && sends >= kSendsBeforeSilenceCounts;
 }
 
+/// Lets the system throw away, before anybody reads them, the datagrams that the library would ignore at its first
+/// look: too short for a command, compressed (never used here), for a peer that cannot be, or whose first command
+/// is no command at all. Noise then costs the thread that reads the socket almost nothing.
+void ignoreNoise(ENetHost& host) {
+    constexpr std::uint32_t kUdp = sizeof(udphdr);
+    constexpr std::uint32_t kCommandHeader = 4;
+    const std::uint32_t peers = static_cast<std::uint32_t>(host.peerCount);
+    // Each jump counts the instructions that it skips; the last one drops.
+    std::array<sock_filter, 20> program = {{
+        BPF_STMT(BPF_LD | BPF_W | BPF_LEN, 0),
+        BPF_JUMP(BPF_JMP | BPF_JGE | BPF_K, kUdp + 2 + kCommandHeader, 0, 17),
+        BPF_STMT(BPF_LD | BPF_H | BPF_ABS, kUdp),
+        BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, ENET_PROTOCOL_HEADER_FLAG_COMPRESSED, 15, 0),
+        BPF_STMT(BPF_ST, 0),
+        BPF_STMT(BPF_ALU | BPF_AND | BPF_K, ENET_PROTOCOL_MAXIMUM_PEER_ID),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, ENET_PROTOCOL_MAXIMUM_PEER_ID, 1, 0),
+        BPF_JUMP(BPF_JMP | BPF_JGE | BPF_K, peers, 11, 0),
+        BPF_STMT(BPF_LD | BPF_MEM, 0),
+        BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, ENET_PROTOCOL_HEADER_FLAG_SENT_TIME, 2, 0),
+        BPF_STMT(BPF_LD | BPF_B | BPF_ABS, kUdp + 2),
+        BPF_STMT(BPF_JMP | BPF_JA, 3),
+        BPF_STMT(BPF_LD | BPF_W | BPF_LEN, 0),
+        BPF_JUMP(BPF_JMP | BPF_JGE | BPF_K, kUdp + 4 + kCommandHeader, 0, 5),
+        BPF_STMT(BPF_LD | BPF_B | BPF_ABS, kUdp + 4),
+        BPF_STMT(BPF_ALU | BPF_AND | BPF_K, ENET_PROTOCOL_COMMAND_MASK),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, ENET_PROTOCOL_COMMAND_NONE, 2, 0),
+        BPF_JUMP(BPF_JMP | BPF_JGE | BPF_K, ENET_PROTOCOL_COMMAND_COUNT, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, 0xFFFF'FFFF),
+        BPF_STMT(BPF_RET | BPF_K, 0),
+    }};
+    const sock_fprog filter{static_cast<unsigned short>(program.size()), program.data()};
+    // Without it the library still ignores the noise, only at a greater cost.
+    setsockopt(host.socket, SOL_SOCKET, SO_ATTACH_FILTER, &filter, sizeof filter);
+}
+
 ENetHost* openHost(const ENetAddress* address, std::size_t peers) {
     ENetHost* host = enet_host_create(address, peers, 1, 0, 0);
     if (host) {
@@ -64,10 +103,13 @@ Endpoint::~Endpoint() {
     enet_host_destroy(m_host);
 }
 
-bool Endpoint::listen(const std::string& host, int port, std::size_t mostFromOneAddress) {
+bool Endpoint::listen(const std::string& host, int port, std::size_t mostFromOneAddress, int receiveBufferBytes) {
     const std::optional<ENetAddress> address = resolve(host, port);
     if (address && !m_host) m_host = openHost(&*address, kMostPeers);
     if (m_host) m_host->duplicatePeers = mostFromOneAddress;
+    if (m_host && receiveBufferBytes > 0)
+        enet_socket_set_option(m_host->socket, ENET_SOCKOPT_RCVBUF, receiveBufferBytes);
+    if (m_host) ignoreNoise(*m_host);
     return m_host != nullptr;
 }
 

@@ -33,8 +33,10 @@ public:
     Endpoint& operator=(const Endpoint&) = delete;
 
     /// False when the address cannot be had. Port 0 picks a free one. A connection from an address that already has
-    /// `mostFromOneAddress`, counting those still being made, is not answered at all.
-    bool listen(const std::string& host, int port, std::size_t mostFromOneAddress = kMostPeers);
+    /// `mostFromOneAddress`, counting those still being made, is not answered at all. `receiveBufferBytes` sizes the
+    /// socket's buffer for what comes in while it is not read, where the system allows so much.
+    bool listen(const std::string& host, int port, std::size_t mostFromOneAddress = kMostPeers,
+                int receiveBufferBytes = 0);
     int port() const;
     std::size_t peerCount() const { return m_peers.size(); }
     /// Empty for an unknown host; otherwise Connected or Disconnected follows.
