@@ -2,7 +2,7 @@
 #include <ranges>
 
 #include "Game/DebugSwitches.h"
-#include "Game/GameManager.h"
+#include "Game/LoginSession.h"
 #include "Game/MainScene.h"
 #include "Game/Records/PlayerRecords.h"
 #include "Game/Request.h"
@@ -109,7 +109,7 @@ void hideMenu(Node& scene) {
 void loginAtStep(Node& scene, int step) {
     hideMenu(scene);
     tutorialState().setTutorial(step);
-    game().login();
+    loginSession().login();
 }
 
 }  // namespace

@@ -28,7 +28,9 @@ void askToQuit() {
 
 }  // namespace
 
-GameManager::GameManager() = default;
+GameManager::GameManager() {
+    m_session.setLoginStart([this] { loginStart(); });
+}
 
 GameManager::~GameManager() = default;
 

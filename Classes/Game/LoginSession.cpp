@@ -4,6 +4,7 @@
 
 #include "Game/LoginBonus.h"
 #include "Game/Records/PlayerRecords.h"
+#include "Game/ScreenStack.h"
 #include "System/AdUtils.h"
 #include "System/AppVersion.h"
 #include "System/DBData.h"
@@ -34,6 +35,11 @@ std::string loginText(bool seasonChanged) {
 }
 
 }  // namespace
+
+void LoginSession::login() {
+    screens().uiReset();
+    login(m_loginStart);
+}
 
 void LoginSession::login(Callback onLoggedIn) {
     gameLog("login");

@@ -4,10 +4,12 @@
 #include <cstdlib>
 
 #include "Game/DebugSwitches.h"
+#include "Game/FooterHold.h"
 #include "Game/LoginSession.h"
 #include "Game/ModeMusic.h"
 #include "Game/Records/PlayerRecords.h"
 #include "Game/ScreenStack.h"
+#include "Game/TutorialCourse.h"
 #include "Game/TutorialState.h"
 #include "System/ScreenHost.h"
 
@@ -61,6 +63,14 @@ ScreenStack& screens() {
 
 TutorialState& tutorialState() {
     return installed(s_running.tutorial, "the tutorial");
+}
+
+TutorialCourse& tutorialCourse() {
+    return installed(s_running.course, "the first course");
+}
+
+FooterHold& footerHold() {
+    return installed(s_running.footer, "the footer");
 }
 
 LoginSession& loginSession() {

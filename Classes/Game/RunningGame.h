@@ -1,17 +1,19 @@
 // The one table of the running game: the manager, reached through `game()`, and its parts, through `playerRecords()`,
-// `screens()`, `tutorialState()`, `loginSession()`, `modeMusic()` and `debugSwitches()`, which their own headers
-// declare, and the screen host that `System` reaches through `screenHost()`. The game manager installs its own for as
-// long as it lives, and a test may install the parts alone. Asking for one that is not installed stops the program with
-// its name, rather than reading a null reference.
+// `screens()`, `tutorialState()`, `tutorialCourse()`, `footerHold()`, `loginSession()`, `modeMusic()` and
+// `debugSwitches()`, which their own headers declare, and the screen host that `System` reaches through `screenHost()`.
+// The game manager installs its own for as long as it lives, and a test may install the parts alone. Asking for one
+// that is not installed stops the program with its name, rather than reading a null reference.
 #pragma once
 
 class DebugSwitches;
+class FooterHold;
 class GameManager;
 class LoginSession;
 class ModeMusic;
 class PlayerRecords;
 class ScreenHost;
 class ScreenStack;
+class TutorialCourse;
 class TutorialState;
 
 struct RunningGame {
@@ -19,6 +21,8 @@ struct RunningGame {
     PlayerRecords* records = nullptr;
     ScreenStack* screens = nullptr;
     TutorialState* tutorial = nullptr;
+    TutorialCourse* course = nullptr;
+    FooterHold* footer = nullptr;
     LoginSession* session = nullptr;
     ModeMusic* music = nullptr;
     DebugSwitches* debug = nullptr;

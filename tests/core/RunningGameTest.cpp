@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "Game/GameManager.h"
 #include "System/Screen.h"
 #include "tests/support/PartsTest.h"
@@ -15,6 +18,8 @@ TEST_F(RunningGameTest, ScreensRunOnThePartsAlone) {
     EXPECT_FALSE(isGameRunning());
     EXPECT_EQ(&playerRecords(), &records);
     EXPECT_EQ(&tutorialState(), &tutorial);
+    EXPECT_EQ(&tutorialCourse(), &course);
+    EXPECT_EQ(&footerHold(), &footer);
     EXPECT_EQ(&loginSession(), &session);
     EXPECT_EQ(&modeMusic(), &music);
     EXPECT_EQ(&debugSwitches(), &debug);
@@ -33,6 +38,34 @@ TEST_F(RunningGameTest, ScreensRunOnThePartsAlone) {
     frames(1);
     EXPECT_FALSE(dialog);
     EXPECT_FALSE(root.at("popup").isVisible());
+}
+
+// The course leads each later step to its screen through the mode switch that it is handed, with the overlay shown,
+// and a finished course to nothing.
+TEST_F(RunningGameTest, TheCourseLeadsEachLaterStepToItsModeThroughTheSwitch) {
+    Node& overlay = root.add(create<Layer>(), "tutorial");
+    tutorial.attach(root);
+    const std::pair<int, Mode> steps[] = {{kTutorialHome, Mode::Home},
+                                          {kTutorialGacha, Mode::Gacha},
+                                          {kTutorialDeck, Mode::Ota},
+                                          {kTutorialTraning, Mode::Traning},
+                                          {kTutorialStage, Mode::Stage}};
+    for (const auto& [step, mode] : steps) {
+        tutorial.setTutorial(step);
+        tutorial.setTutorialReplay(52);
+        overlay.setVisible(false);
+        modes.changes.clear();
+        tutorialCourse().tutorialMain();
+        EXPECT_EQ(modes.changes, std::vector<Mode>{mode}) << "step " << step;
+        EXPECT_TRUE(overlay.isVisible()) << "step " << step;
+        EXPECT_FALSE(tutorial.hasTutorialReplay()) << "step " << step;
+    }
+
+    tutorial.setTutorial(kTutorialFinished);
+    modes.changes.clear();
+    tutorialCourse().tutorialMain();
+    EXPECT_TRUE(modes.changes.empty());
+    EXPECT_FALSE(overlay.isVisible());
 }
 
 using RunningGameDeathTest = testing::Test;

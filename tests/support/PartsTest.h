@@ -2,12 +2,17 @@
 // that has the root layout's layers. A screen that needs only the parts can be tried here in a few frames.
 #pragma once
 
+#include <vector>
+
 #include "Game/DebugSwitches.h"
+#include "Game/FooterHold.h"
 #include "Game/LoginSession.h"
+#include "Game/Mode.h"
 #include "Game/ModeMusic.h"
 #include "Game/Records/PlayerRecords.h"
 #include "Game/RunningGame.h"
 #include "Game/ScreenStack.h"
+#include "Game/TutorialCourse.h"
 #include "Game/TutorialState.h"
 #include "System/ScreenHost.h"
 #include "tests/support/SceneTest.h"
@@ -31,6 +36,15 @@ protected:
         ScreenStack& m_stack;
     };
 
+    /// Stands in for the game manager's mode switch, and keeps the modes that it was asked for.
+    class Modes final : public ModeSwitch {
+    public:
+        Mode getMode() const override { return changes.empty() ? Mode::None : changes.back(); }
+        void changeMode(Mode mode) override { changes.push_back(mode); }
+
+        std::vector<Mode> changes;
+    };
+
     PartsTest() {
         for (const char* layer : {"bg", "particle", "main", "popup_bg", "popup"}) {
             root.add(engine::create<engine::Layer>(), layer);
@@ -50,9 +64,12 @@ protected:
     PlayerRecords records;
     ScreenStack stack;
     TutorialState tutorial{records};
+    Modes modes;
+    TutorialCourse course{tutorial, stack, modes};
+    FooterHold footer;
     LoginSession session{records};
     ModeMusic music{session};
     DebugSwitches debug;
     Host host{stack};
-    InstalledGame installed{{nullptr, &records, &stack, &tutorial, &session, &music, &debug, &host}};
+    InstalledGame installed{{nullptr, &records, &stack, &tutorial, &course, &footer, &session, &music, &debug, &host}};
 };

@@ -1,8 +1,11 @@
 #include "Game/Battle/TutorialBattle.h"
 
-#include "Game/GameManager.h"
 #include "Game/Records/CharaStats.h"
+#include "Game/Records/PlayerRecords.h"
+#include "Game/ScreenStack.h"
 #include "Game/Story/StoryStarts.h"
+#include "Game/TutorialCourse.h"
+#include "Game/TutorialState.h"
 #include "System/Log.h"
 
 namespace {
@@ -199,6 +202,6 @@ void TutorialResult::endResult() {
     screens().setHeaderEnable(true);
     screens().setFooterEnable(true);
     close();
-    const auto goOn = [](int) { game().tutorialMain(); };
+    const auto goOn = [](int) { tutorialCourse().tutorialMain(); };
     storyStartForce(kEpilogueStory, goOn, false, true);
 }

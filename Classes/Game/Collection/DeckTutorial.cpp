@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "Game/GameManager.h"
 #include "Game/Records/PlayerRecords.h"
 #include "Game/Story/StoryStarts.h"
+#include "Game/TutorialCourse.h"
 #include "Game/TutorialState.h"
 
 namespace deck_tutorial {
@@ -58,7 +58,7 @@ void finish(int /*choice*/) {
     tutorialState().nonFocus(kWholeDeck);
     tutorialState().addTutorial();
     tutorialState().addTutorial();
-    game().tutorialMain();
+    tutorialCourse().tutorialMain();
 }
 
 }  // namespace

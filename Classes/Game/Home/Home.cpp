@@ -6,6 +6,7 @@
 #include "Game/Records/PlayerRecords.h"
 #include "Game/Records/Reward.h"
 #include "Game/Request.h"
+#include "Game/TutorialCourse.h"
 #include "Game/TutorialFocus.h"
 #include "Game/TutorialTour.h"
 #include "System/AdUtils.h"
@@ -122,7 +123,7 @@ void Home::startTutorial() {
                   {22, focus::kFooterDraw}},
                  [] {
                      tutorialState().addTutorial();
-                     game().tutorialMain();
+                     tutorialCourse().tutorialMain();
                  });
 }
 

@@ -3,9 +3,13 @@
 #include <cstdlib>
 
 #include "Game/AnimeSpeed.h"
-#include "Game/GameManager.h"
+#include "Game/FooterHold.h"
+#include "Game/Records/PlayerRecords.h"
+#include "Game/RunningGame.h"
+#include "Game/ScreenStack.h"
 #include "Game/Training/TraningRules.h"
 #include "Game/Training/TraningTutorial.h"
+#include "Game/TutorialState.h"
 #include "System/AudioManager.h"
 #include "System/Effects.h"
 #include "System/MasterData.h"
@@ -83,7 +87,7 @@ void Traning::Setting(const std::string& charaId) {
     m_param.traningLv = chara.getTraningLv(0);
 
     createUI();
-    game().holdFooter(*this, [this] { return m_stepUnderWay; });
+    footerHold().holdFooter(*this, [this] { return m_stepUnderWay; });
     traningTutorialOpened(chara);
     update(0);
     changeMode(TraningMode::Home);

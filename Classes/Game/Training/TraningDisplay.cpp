@@ -1,7 +1,9 @@
-#include "Game/GameManager.h"
+#include "Game/FooterHold.h"
 #include "Game/Records/CharaStats.h"
+#include "Game/Records/PlayerRecords.h"
 #include "Game/Training/Traning.h"
 #include "Game/Training/TraningRules.h"
+#include "Game/TutorialState.h"
 #include "System/Easing.h"
 #include "System/MasterData.h"
 #include "engine/scene/Director.h"
@@ -46,7 +48,7 @@ void Traning::update(float) {
     if (engine::Director::instance().frameCounter() % kFramesPerCount == 0) updateCounters(chara);
     if (part("traning_footer/traning").isVisible()) updateMenus(chara);
     // A footer button tapped in the middle of a step waits for its end, which comes without taps.
-    if (isFast() || game().isFooterWaiting()) autoFunc();
+    if (isFast() || footerHold().isFooterWaiting()) autoFunc();
     updateHomePanel(chara);
 }
 

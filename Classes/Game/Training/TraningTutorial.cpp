@@ -1,7 +1,8 @@
 #include "Game/Training/TraningTutorial.h"
 
-#include "Game/GameManager.h"
 #include "Game/Story/StoryStarts.h"
+#include "Game/TutorialCourse.h"
+#include "Game/TutorialState.h"
 #include "Game/TutorialTour.h"
 
 namespace {
@@ -70,7 +71,7 @@ void closeCourse() {
         // The deck lesson passes over this step; nothing else would lead on from it.
         if (tutorialState().getTutorial() != kTutorialTraning) return;
         tutorialState().addTutorial();
-        game().tutorialMain();
+        tutorialCourse().tutorialMain();
     });
 }
 
