@@ -26,8 +26,10 @@ bool isAnswer(const engine::HttpResponse& response) {
 
 DesktopHost::DesktopHost(const std::string& logPath) : m_log(logPath) {}
 
-void DesktopHost::scriptApi(const std::string& script, const std::string& param, int) {
-    if (!m_unanswered || m_unanswered->script != script || m_unanswered->param != param) {
+void DesktopHost::scriptApi(const std::string& script, const std::string& param, int, const std::string& key) {
+    if (!key.empty()) {
+        m_unanswered = Unanswered{script, param, key};
+    } else if (!m_unanswered || m_unanswered->script != script || m_unanswered->param != param) {
         m_unanswered = Unanswered{script, param, engine::randomToken()};
     }
     transfer({.method = engine::HttpRequest::Method::Post,

@@ -15,7 +15,8 @@ class DesktopHost : public host::Host {
 public:
     explicit DesktopHost(const std::string& logPath);
 
-    void scriptApi(const std::string& script, const std::string& param, int value) override;
+    void scriptApi(const std::string& script, const std::string& param, int value,
+                   const std::string& key = {}) override;
     std::string createUserId() override;
     void clash_log(const std::string& userId, const std::string& line) override;
     void showAlert(const std::string& title, const std::string& message, const std::optional<std::string>& second,

@@ -63,13 +63,18 @@ struct Sortie {
     int energy = 0;
 };
 
-/// The two calendars of login bonuses: a row for each day in a row, and one for each day counted up.
-enum class Bonus { Daily, Cumulative };
+/// The two calendars of login bonuses, a row for each day in a row and one for each day counted up, and the rewards
+/// of videos.
+enum class Bonus { Daily, Cumulative, Video };
 
 struct BonusClaim {
-    /// The row of a daily bonus; the day of a cumulative one.
+    /// The row of a daily bonus or of a video; the day of a cumulative one.
     int row = 0;
+    /// The login time that the claim was made for, or when a video's was granted.
     std::int64_t time = 0;
+    /// The day of the player's calendar that it was counted for. Claims recorded before calendars were kept have
+    /// none, and are counted by their time.
+    std::optional<std::int64_t> day;
 };
 
 /// The lists of an answer. One that a script changes is sent by itself.
@@ -140,7 +145,7 @@ public:
 
     /// The latest first; only the last few are kept.
     std::vector<BonusClaim> bonusClaims(Bonus kind) const;
-    void addBonusClaim(Bonus kind, int row);
+    void addBonusClaim(Bonus kind, const BonusClaim& claim);
 
     /// With the others' names, comments and ranks as they are now.
     std::vector<Friend> friends() const;

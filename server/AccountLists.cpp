@@ -127,14 +127,15 @@ std::vector<BonusClaim> Account::bonusClaims(Bonus kind) const {
     return readAll(query(m_database, "SELECT * FROM bonus_claims WHERE owner = ? AND kind = ? ORDER BY rowid DESC",
                          {m_id, static_cast<int>(kind)}),
                    [](const Row& row) {
-                       return BonusClaim{row.integer("row"), row.integer64("time")};
+                       return BonusClaim{row.integer("row"), row.integer64("time"),
+                                         row.text("day").empty() ? std::nullopt : std::optional(row.integer64("day"))};
                    });
 }
 
-void Account::addBonusClaim(Bonus kind, int row) {
+void Account::addBonusClaim(Bonus kind, const BonusClaim& claim) {
     constexpr int kClaimsKept = 2;
-    query(m_database, "INSERT INTO bonus_claims VALUES (?, ?, ?, ?)",
-          {m_id, static_cast<int>(kind), row, engine::now()});
+    query(m_database, "INSERT INTO bonus_claims (owner, kind, row, time, day) VALUES (?, ?, ?, ?, ?)",
+          {m_id, static_cast<int>(kind), claim.row, claim.time, claim.day.value_or(0)});
     query(m_database,
           "DELETE FROM bonus_claims WHERE rowid IN (SELECT rowid FROM bonus_claims WHERE owner = ? AND kind = ?"
           " ORDER BY rowid DESC LIMIT -1 OFFSET ?)",

@@ -31,7 +31,7 @@ constexpr const char* kTables[] = {
     R"(CREATE TABLE IF NOT EXISTS friends (
         owner INTEGER, other INTEGER, blocked INTEGER, accepted INTEGER, received INTEGER, UNIQUE (owner, other)))",
     "CREATE TABLE IF NOT EXISTS sorties (owner INTEGER PRIMARY KEY, stage INTEGER, energy INTEGER)",
-    "CREATE TABLE IF NOT EXISTS bonus_claims (owner INTEGER, kind INTEGER, row INTEGER, time INTEGER)",
+    "CREATE TABLE IF NOT EXISTS bonus_claims (owner INTEGER, kind INTEGER, row INTEGER, time INTEGER, day INTEGER)",
     "CREATE INDEX IF NOT EXISTS bonus_claims_by_owner ON bonus_claims (owner, kind)",
     "CREATE UNIQUE INDEX IF NOT EXISTS accounts_by_object_id ON accounts (object_id)",
     "CREATE INDEX IF NOT EXISTS charas_by_owner ON charas (owner, object_id)",
@@ -49,6 +49,10 @@ std::string hashOfNewId(const std::string& loginId) {
 
 void Accounts::createTables(engine::Database& database) {
     for (const char* statement : kTables) query(database, statement);
+    // Files of servers before the players' calendars were kept.
+    if (query(database, "SELECT 1 FROM pragma_table_info('bonus_claims') WHERE name = 'day'").empty()) {
+        query(database, "ALTER TABLE bonus_claims ADD COLUMN day INTEGER");
+    }
 }
 
 Account* Accounts::findByLoginId(const std::string& loginId) {

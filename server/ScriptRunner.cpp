@@ -12,8 +12,10 @@ namespace server {
 
 namespace {
 
-/// A game has one request in flight, so only an account's latest few can come again.
-constexpr int kAnswersKeptPerAccount = 8;
+/// A game has one request in flight, and sends one that went unanswered again before anything else, at its next start
+/// too, so only an account's latest few can come again. The room beyond those is for a second copy of the game on the
+/// same account, such as the old device after a move, whose requests come in between.
+constexpr int kAnswersKeptPerAccount = 32;
 /// Writing the database's write-ahead log back into it waits for the disk, which the requests that wait for the lock
 /// should not: it is done once no request has come for a moment, and at a busy time only once the write-ahead log has
 /// grown this long.

@@ -50,9 +50,13 @@ void GameManager::holdFooter(Node& page, std::function<bool()> busy) {
     m_footerWaiting = Mode::None;
 }
 
+// The tab of the mode one is in does nothing, held or not. One that waits for a step is lit meanwhile.
 void GameManager::footerTap(Mode mode) {
+    if (mode == m_mode) return;
     if (!footerHeld()) return changeMode(mode);
+    if (m_footerWaiting != Mode::None) setFooterIcon(*m_root, m_footerWaiting, false);
     m_footerWaiting = mode;
+    setFooterIcon(*m_root, mode, true);
 }
 
 bool GameManager::footerHeld() const {
@@ -66,7 +70,8 @@ void GameManager::footerWaitUpdate() {
     // A page that went another way, or was covered, takes the tap with it.
     const bool holderOnTop = m_footerHolder && m_footerHolder.get() == m_screens.topPage();
     const Mode mode = std::exchange(m_footerWaiting, Mode::None);
-    if (holderOnTop) changeMode(mode);
+    if (holderOnTop) return changeMode(mode);
+    if (mode != m_mode) setFooterIcon(*m_root, mode, false);
 }
 
 void GameManager::changeMode(Mode mode) {

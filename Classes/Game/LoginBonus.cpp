@@ -21,11 +21,16 @@ std::string calendarDay(int time) {
     return sret("%d年%d月%d日", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
 }
 
-/// `record` marks the bonus as claimed, once the server has granted it.
-void offer(const Row& row, const std::string& title, const std::string& message, const Callback& record) {
+/// `record` marks the bonus as claimed, once the server has granted it. The claim carries the device's calendar and
+/// the login that offered it, by which the server gives each calendar one claim a day.
+void offer(const Row& row, int loginTime, const std::string& title, const std::string& message,
+           const Callback& record) {
     const Reward reward = Reward::fromRow(row);
-    const auto claim = [reward, record] {
-        sendScript("insentive_add.js", incentiveRequest(reward), [record](const Json&) {
+    const auto claim = [reward, loginTime, record] {
+        RequestJson request = incentiveRequest(reward);
+        // The offset of the login's moment, so that a change to or from summer time since leaves its day alone.
+        request.add("utc_offset", localTime(loginTime).tm_gmtoff).add("login_time", loginTime);
+        sendScript("insentive_add.js", request, [record](const Json&) {
             record();
             playSe(Se::Success);
             showNotice("報酬受取確認", "報酬をゲットしました！");
@@ -41,18 +46,23 @@ void offer(const Row& row, const std::string& title, const std::string& message,
 
 void offerDaily(int row, int loginTime) {
     const std::string message = sret("%d日目(※連続ログイン報酬は7日まで行くと1日目の報酬に戻ります)", row + 1);
-    offer(masterRow("day_login_bonus", row), "連続ログインボーナス", message, [row, loginTime] {
+    offer(masterRow("day_login_bonus", row), loginTime, "連続ログインボーナス", message, [row, loginTime] {
         localStore().setIntegerForKey("day_login_bonus_time", loginTime);
         localStore().setIntegerForKey("day_login_bonus_count", row);
     });
 }
 
-void offerCumulative() {
+/// The server counts one cumulative day a calendar day at most: one taken today, whose answer came only after the
+/// daily bonus had been offered again, waits for tomorrow.
+void offerCumulative(int loginTime) {
+    if (calendarDay(localStore().getIntegerForKey("mix_login_bonus_time", 1)) == calendarDay(loginTime)) return;
     const int day = localStore().getIntegerForKey("mix_login_bonus_count") + 1;
     for (const auto& [id, row] : masterTable("mix_login_bonus")) {
         if (convertInteger(row, "day") != day) continue;
-        offer(row, "累計ログインボーナス", sret("%d日累計ログイン報酬になります。", day),
-              [day] { localStore().setIntegerForKey("mix_login_bonus_count", day); });
+        offer(row, loginTime, "累計ログインボーナス", sret("%d日累計ログイン報酬になります。", day), [day, loginTime] {
+            localStore().setIntegerForKey("mix_login_bonus_count", day);
+            localStore().setIntegerForKey("mix_login_bonus_time", loginTime);
+        });
         return;
     }
 }
@@ -75,5 +85,20 @@ void offerLoginBonuses(int loginTime) {
                                                  localStore().getIntegerForKey("day_login_bonus_count"));
     if (!row) return;
     offerDaily(*row, loginTime);
-    offerCumulative();
+    offerCumulative(loginTime);
+}
+
+void adoptLoginBonusRecord(const Json& answer) {
+    const Json record = answer["login_bonus"];
+    if (!record.isObject()) return;
+    if (const std::optional<int> day = record["mix_login_bonus_count"].toInt()) {
+        localStore().setIntegerForKey("mix_login_bonus_count", *day);
+        localStore().setIntegerForKey("mix_login_bonus_time", record["mix_login_bonus_time"].asInt(1));
+    }
+    const std::optional<int> dailyTime = record["day_login_bonus_time"].toInt();
+    const std::optional<int> dailyRow = record["day_login_bonus_count"].toInt();
+    if (dailyTime && dailyRow && *dailyTime > localStore().getIntegerForKey("day_login_bonus_time", 1)) {
+        localStore().setIntegerForKey("day_login_bonus_time", *dailyTime);
+        localStore().setIntegerForKey("day_login_bonus_count", *dailyRow);
+    }
 }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Game/LoginBonus.h"
 #include "Game/Records/PlayerRecords.h"
 #include "System/AdUtils.h"
 #include "System/AppVersion.h"
@@ -49,6 +50,7 @@ void LoginSession::login(Callback onLoggedIn) {
         },
         [this, onLoggedIn = std::move(onLoggedIn)](const std::string& answer) {
             m_records.dataSync(answer);
+            adoptLoginBonusRecord(engine::Json::parse(answer));
             onLoggedIn();
         });
 }

@@ -1,6 +1,7 @@
 #include "Game/MainScene.h"
 
 #include "Game/GameManager.h"
+#include "Game/Records/PlayerRecords.h"
 #include "Game/Versus/NetworkLogic.h"
 #include "System/DBManager.h"
 #include "System/Log.h"
@@ -33,7 +34,10 @@ void MainScene::Setting() {
         return add(node, name);
     };
     m_game->init(place(engine::loadLayout("MainScene.csb"), "MainScene"));
-    place(create<DBManager>(), "db").Setting();
+    auto& db = place(create<DBManager>(), "db");
+    db.Setting();
+    // A grant whose answer comes only now goes into the records as any other does.
+    db.setLateAnswerHandler([](const std::string& response) { playerRecords().dataSync(response); });
     place(create<NetworkLogic>(), "net").Setting();
     m_game->Setting();
 }

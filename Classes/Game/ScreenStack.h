@@ -14,7 +14,8 @@ class ScreenStack final : public PopupHost {
 public:
     /// Takes its layers from the root layout, "MainScene.csb".
     void attach(Node& root);
-    /// Frees what was removed since the last frame, shows the top page only, and hides the popup layer once empty.
+    /// Frees what was removed since the last frame, shows the top page only and the dialogs that nothing covers any
+    /// longer, and hides the popup layer once empty.
     void update();
 
     Node& pages() const { return *m_pages; }
@@ -31,6 +32,7 @@ public:
         setPopupFooter(page);
         return page;
     }
+    /// A dialog opened over another one hides it until it is gone, so that only one shows at a time.
     void setPopup(Node& popup, bool fade, bool gray) override;
     /// A battle hides everything else until it is removed.
     void setBattle(Node& battle);
@@ -49,12 +51,25 @@ public:
     void setBlock(bool blocked);
 
 private:
+    /// A dialog that another one opened over, hidden until that one is gone.
+    struct Covered {
+        Weak<Node> above;
+        Weak<Node> below;
+    };
+
     void setBackdropVisible(bool visible);
+    bool isCovered(const Node& popup) const;
+    void uncoverDialogs();
 
     Ref<Node> m_root;
     Ref<Node> m_pages;
     Ref<Node> m_popups;
     std::vector<Ref<Node>> m_pendingRemoval;
+    /// The popups that bounced in over a grey backing, as dialogs do.
+    std::vector<Weak<Node>> m_dialogs;
+    std::vector<Covered> m_covered;
+    /// The battle shown last, which hides the popups below it while it lasts.
+    Weak<Node> m_battle;
 };
 
 /// The running game's screens. They live as long as the game manager.

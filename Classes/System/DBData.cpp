@@ -3,8 +3,8 @@
 #include "System/UserDefaultCache.h"
 #include "host/Host.h"
 
-void DBData::scriptApi(const std::string& script, const std::string& param, int value) {
-    if (host::Host* host = host::current()) host->scriptApi(script, param, value);
+void DBData::scriptApi(const std::string& script, const std::string& param, int value, const std::string& key) {
+    if (host::Host* host = host::current()) host->scriptApi(script, param, value, key);
 }
 
 std::string DBData::savedUserId() {

@@ -8,7 +8,7 @@ public:
     static void init() {}
 
     /// Hands a request to the host, which answers through the HostListener.
-    static void scriptApi(const std::string& script, const std::string& param, int value);
+    static void scriptApi(const std::string& script, const std::string& param, int value, const std::string& key);
 
     /// The login id kept on the device; empty until the first sign-up has been answered.
     static std::string savedUserId();

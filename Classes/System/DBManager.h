@@ -1,6 +1,11 @@
 // The node "db": sends server scripts one at a time behind a loading overlay, turns error answers and failed
 // transfers into retry dialogs, and brings the downloaded assets up to date before a login.
 // Screens use it through sendScript (Game/Request.h).
+//
+// A request that grants or records something goes through the outbox: it is written to the local store with its
+// idempotency key before it is sent, and stays there until an answer comes. One that is given up, or whose game
+// ended, is sent again under the same key ahead of the next request, so that the server's stored answer reaches
+// the records however long the player was away.
 #pragma once
 
 #include <deque>
@@ -28,6 +33,10 @@ struct DBCommand {
     int value = 1;
     OnSuccess onSuccess;
     OnError onError;
+    /// The idempotency key of a request of the outbox, given when it is first sent; empty for the others.
+    std::string key;
+    /// How often it has gone again ahead of later requests; 0 for a request of a screen that waits for it.
+    int lateSends = 0;
 };
 
 /// Shows or hides the cancel button of a "Loading.csb" overlay, with the board that holds it.
@@ -45,6 +54,8 @@ public:
 
     void Setting();
     void update(float seconds) override;
+    /// Gets the answers of the outbox's requests that are sent again for a screen that is gone.
+    void setLateAnswerHandler(DBCommand::OnSuccess handler) { m_onLateAnswer = std::move(handler); }
 
     /// `onError` gets the answer's "status", or 0, once the player gives the request up. A maintenance or a new
     /// version found by the asset check drops the request without either callback.
@@ -88,7 +99,12 @@ private:
     static constexpr int kFullProgress = 100;
 
     void noteNewRequest(const DBCommand& command);
+    /// Queues the command behind the outbox's requests, which come first when nothing is queued. Whether the front
+    /// of the queue is to be sent now.
+    bool enqueue(DBCommand command);
     void sendCurrent();
+    /// The request in flight has an answer, so the outbox lets it go.
+    void answered();
     void offerRetry(Popup& dialog, const std::string& title, const std::string& message, int code);
 
     void onAssetEvent(const engine::AssetEvent& event);
@@ -99,6 +115,9 @@ private:
     void stopWithNotice(const std::string& title, const std::string& page);
 
     std::deque<DBCommand> m_queue;
+    DBCommand::OnSuccess m_onLateAnswer;
+    /// The queue waits for the asset check before it sends its first request.
+    bool m_sendAfterAssets = false;
     int m_retryCount = 0;
     bool m_cancelRequested = false;
 

@@ -1,5 +1,6 @@
 // The asset check that precedes a login: download, master data, search paths, and the notices that stop the login.
 #include <algorithm>
+#include <utility>
 
 #include "System/AppVersion.h"
 #include "System/DBManager.h"
@@ -157,6 +158,7 @@ void DBManager::useDownloadedAssets() {
     localStore().setBoolForKey(kUnfinishedKey, false);
     gameLog("checkAsset SUCCESS");
     if (m_onAssetsReady) m_onAssetsReady();
+    const bool sendFirst = std::exchange(m_sendAfterAssets, false);
     m_shownProgress = m_targetProgress = kFullProgress;
     logStorageFolder();
     searchDownloadsFirst();
@@ -165,7 +167,7 @@ void DBManager::useDownloadedAssets() {
         stopWithNotice("メンテナンスのお知らせ", "/maintenance");
     } else if (convertString(masterRow("game", 0), "version") != kAppVersion) {
         stopWithNotice("バージョンアップのお知らせ", "/version");
-    } else if (m_queue.size() == 1) {
+    } else if (sendFirst) {
         sendCurrent();
     }
 }

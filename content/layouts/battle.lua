@@ -105,23 +105,25 @@ end
 -- shows only the arrows over cards.
 local function tutorial()
   local first_cards, hint_box = { 32, 12, 350, 204 }, { 392, 22, 236, 176 }
+  -- The first lesson names the leftmost card, and leaves the others dimmed, out of reach.
+  local first_card = { 32, 12, 118, 204 }
   -- The bar's words fill it but for the gap left of the end-turn button: the arrow over the capsules stands in it,
   -- and that over the button stands left of "TURN".
   local turn = hud.END_TURN
   local turn_left, turn_top = turn.at[1] - turn.size[1] / 2, turn.at[2] + turn.size[2] / 2
   local small = highlights.SMALL_ARROW
-  local function hand_lesson(number, slots, text)
+  local function hand_lesson(number, slots, text, hole)
     local arrows = {}
     for index, slot in ipairs(slots) do
       arrows[index] = hand_arrow(slot)
     end
-    return ui.highlight { number, hole = first_cards, arrows = arrows, text = text, text_box = hint_box, z = 0 }
+    return ui.highlight { number, hole = hole or first_cards, arrows = arrows, text = text, text_box = hint_box, z = 0 }
   end
   return ui.layer { "tutorial", visible = false,
     ui.highlight { 0, hole = { 4, 830, 632, 58 }, z = 0 },
     ui.highlight { 1, hole = { 14, 208, 612, 108 }, arrows = { { turn_left - 2, 316, size = small } }, z = 0 },
     ui.highlight { 2, target = "center/center/left", z = 0 },
-    hand_lesson(3, { 0 }, "カードを\nタップして、\n上にフリック！"),
+    hand_lesson(3, { 0 }, "カードを\nタップして、\n上にフリック！", first_card),
     hand_lesson(4, { 1, 2 }, "もう1枚\n使ってみよう！"),
     hand_lesson(5, { 0, 1, 2 }, "カードを\nタップして、\n下にフリック！"),
     ui.highlight { 30, target = "center/center/button", arrows = { { turn_left + 20, turn_top + 8, size = small } },

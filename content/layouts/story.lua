@@ -44,7 +44,9 @@ ui.layout("Story.csb", ui.screen {
     cover("black_bg_all", "#000000ff"),
     cover("white_bg_all", "#ffffffff"),
     ui.group { "text_area" },
-    ui.rect { "select", fill = palette.alpha(palette.ink, 0.45), box = { 0, 0, 640, 1136 }, visible = false,
+    -- It dims as a dialog's backing does, past the popups' clip and over the walls of the wide design.
+    ui.group { "select", box = { 0, 0, 640, 1136 }, visible = false,
+      ui.dim { box = { -107, 0, 854, 1136 }, touch = false, ignoresClips = true, z = -1 },
       ui.list { "list", box = { 20, 420, 600, 500 }, centered = true },
     },
     ui.button { "fast_button", text = "早送り", style = "sky", size = { 150, 68 }, font_size = 24, at = { 392, 1086 },

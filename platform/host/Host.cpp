@@ -12,7 +12,7 @@ Settings s_settings;
 
 }  // namespace
 
-void Host::scriptApi(const std::string&, const std::string&, int) {}
+void Host::scriptApi(const std::string&, const std::string&, int, const std::string&) {}
 std::string Host::createUserId() {
     return "ng";
 }

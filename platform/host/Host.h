@@ -14,8 +14,9 @@ class Host {
 public:
     virtual ~Host() = default;
 
-    /// Runs a server script. Each call is answered by exactly one SyncSuccess, SyncError or ReScript.
-    virtual void scriptApi(const std::string& script, const std::string& param, int value);
+    /// Runs a server script. Each call is answered by exactly one SyncSuccess, SyncError or ReScript. The idempotency
+    /// key goes with it; with none, the host keeps one for as long as the same request goes unanswered.
+    virtual void scriptApi(const std::string& script, const std::string& param, int value, const std::string& key = {});
     /// A new login id, or "ng" from a host that cannot make one.
     virtual std::string createUserId();
     /// A breadcrumb. The login id is the account's password: a host keeps it out of whatever it writes.

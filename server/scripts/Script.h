@@ -2,6 +2,9 @@
 // changes the caller's account and may refuse() at any point. The answer's sections follow from what it changed.
 #pragma once
 
+#include <ctime>
+#include <optional>
+
 #include "server/Accounts.h"
 #include "server/Params.h"
 #include "server/Refusal.h"
@@ -26,6 +29,25 @@ struct Reward {
 
     void grant(Account& account) const;
     bool operator==(const Reward&) const = default;
+};
+
+/// The calendar of the device that asks, by the offset from UTC that it sends as "utc_offset" (−12 to +14 hours); a
+/// game that sends none is taken to share this machine's zone.
+class Calendar {
+public:
+    explicit Calendar(const Params& params);
+
+    bool hasOffset() const { return m_offset.has_value(); }
+    /// A date of the master data, such as "2030/01/31 23:59:00", on this calendar.
+    std::int64_t date(const std::string& text) const;
+    bool inDateWindow(const Row& row, std::int64_t now) const;
+    std::tm day(std::int64_t now) const;
+    /// The days of this calendar, numbered on from 1970/01/01: two moments have the same number exactly when they
+    /// lie on the same calendar day.
+    std::int64_t dayNumber(std::int64_t time) const;
+
+private:
+    std::optional<int> m_offset;
 };
 
 /// All that a script has to work with.

@@ -19,41 +19,6 @@ bool allows(const Row& stage, const char* column, int value) {
     return allowed.empty() || std::ranges::find(allowed, value) != allowed.end();
 }
 
-constexpr int kSecondsPerHour = 3'600;
-constexpr int kMostHoursBehind = 12;
-constexpr int kMostHoursAhead = 14;
-
-/// The calendar of the device that asks, by the offset from UTC that it sends; a game that sends none is taken to
-/// share this machine's zone.
-class Calendar {
-public:
-    explicit Calendar(const Params& params)
-        : m_offset(params.has("utc_offset")
-                       ? std::optional(params.integer("utc_offset", -kMostHoursBehind * kSecondsPerHour,
-                                                      kMostHoursAhead * kSecondsPerHour))
-                       : std::nullopt) {}
-
-    std::int64_t date(const std::string& text) const {
-        return m_offset ? master::readDate(text, *m_offset) : master::readDate(text);
-    }
-    bool inDateWindow(const Row& row, std::int64_t now) const {
-        return date(row.text("start_day_time")) < now && now < date(row.text("end_day_time"));
-    }
-    std::tm day(std::int64_t now) const {
-        std::tm today{};
-        const std::time_t seconds = now + m_offset.value_or(0);
-        if (m_offset) {
-            gmtime_r(&seconds, &today);
-        } else {
-            localtime_r(&seconds, &today);
-        }
-        return today;
-    }
-
-private:
-    std::optional<int> m_offset;
-};
-
 // As the event list decides it: the stage's dates, its days of the month and weekdays on the device's calendar, and
 // its daily hours in Japan.
 bool isEventOpen(const Row& stage, const Calendar& calendar, std::int64_t now) {

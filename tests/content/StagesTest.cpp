@@ -82,4 +82,19 @@ TEST_F(StageContent, EveryStoryOfAStageIsWrittenAndPlayedSomewhere) {
     }
 }
 
+// The footer's help line names the page by its title: each page of the stage types, and each stage's map, has one.
+TEST_F(StageContent, EveryPageOfTheStageTypesHasAHelpLine) {
+    std::set<std::string> helped;
+    for (const auto& [id, help] : masterTable("help")) {
+        if (!convertString(help, "text").empty()) helped.insert(convertString(help, "key"));
+    }
+    for (const auto& [id, type] : masterTable("stage_type")) {
+        EXPECT_TRUE(helped.contains(convertString(type, "name"))) << convertString(type, "name");
+    }
+    for (const auto& [id, stage] : masterTable("stage")) {
+        const bool hasMap = convertInteger(masterRow("stage_type", convertInteger(stage, "type")), "mode") == 0;
+        EXPECT_TRUE(!hasMap || helped.contains(convertString(stage, "name"))) << convertString(stage, "name");
+    }
+}
+
 }  // namespace

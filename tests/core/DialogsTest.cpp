@@ -45,12 +45,11 @@ TEST_F(DialogsTest, TheNewsCanBeOpenedAgainAndShowsANoticeWhenItsPageFails) {
 }
 
 /// On the wide design, with walls beside the middle 640 points.
-class WideDialogsTest : public GameTest {
+class WideTest : public GameTest {
 protected:
     void SetUp() override {
         session.options().size = {874, 1136};
         session.options().shotsDir = folder.path();
-        play("game.log_in()");
     }
 
     /// The left wall as it is drawn now: the brightness of a pixel every 10 design points.
@@ -73,8 +72,27 @@ protected:
         return wall;
     }
 
+    /// How much darker the left wall is with the node shown than with it hidden, as a share of its brightness.
+    float dimmingOf(const std::string& path) {
+        engine::Node& node = session.get(path);
+        const std::vector<int> shown = leftWall("shown");
+        node.setVisible(false);
+        const std::vector<int> hidden = leftWall("hidden");
+        node.setVisible(true);
+        const float bright = static_cast<float>(std::reduce(hidden.begin(), hidden.end()));
+        return 1 - static_cast<float>(std::reduce(shown.begin(), shown.end())) / bright;
+    }
+
     static constexpr int kWideWidth = 854, kHeight = 1136, kWallWidth = 103;
     test::TempFolder folder;
+};
+
+class WideDialogsTest : public WideTest {
+protected:
+    void SetUp() override {
+        WideTest::SetUp();
+        play("game.log_in()");
+    }
 };
 
 TEST_F(WideDialogsTest, ADialogDimsTheWallsAndNothingThatOverflowsTheMiddleShowsOnThem) {
@@ -95,6 +113,27 @@ TEST_F(WideDialogsTest, ADialogDimsTheWallsAndNothingThatOverflowsTheMiddleShows
     const std::vector<int> underRankUp = leftWall("rank_up");
     for (std::size_t spot = 0; spot < bare.size(); ++spot) ASSERT_NEAR(underRankUp[spot], twice[spot], 6) << spot;
     screens().removeNode(first);
+}
+
+// The first battle's lessons lie in the battle's own layout, which the popups' clip holds to the middle, and a
+// story's choice lies in a popup too. Their dimming reaches the walls all the same, which a backing has already
+// dimmed once.
+TEST_F(WideTest, TheFirstBattlesLessonsDimTheWallsToo) {
+    play("set_store('tutorial', 3) game.tap_title() require('tutorial').play_to(3)");
+    EXPECT_GT(dimmingOf("tutorial/tutorial_3"), 0.2f);
+}
+
+TEST_F(WideDialogsTest, AStorysChoiceDimsTheWallsToo) {
+    play(R"(
+        local story = require('story')
+        fixture('story', { id = 516, traning = true })
+        wait_until(function()
+          if visible('story/menu/main/select') then return true end
+          if story.is_open() then tap_at(320, 900) end
+          wait(0.1)
+        end, "the story's choice")
+    )");
+    EXPECT_GT(dimmingOf("story/menu/main/select"), 0.2f);
 }
 
 }  // namespace

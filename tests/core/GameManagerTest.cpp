@@ -109,6 +109,36 @@ TEST_F(GameManagerTest, ABattleHidesPagesAndPopupsUntilItIsRemoved) {
     EXPECT_TRUE(page.isShown() && dialog.isShown());
 }
 
+// The dialog below shows again once the one above is gone, but not while a battle that began meanwhile stands over
+// it; a dialog over the battle covers only dialogs.
+TEST_F(GameManagerTest, ADialogHidesTheOneBelowItUntilItIsGoneAndNoBattleStandsOverIt) {
+    Popup& sortie = showNotice("対戦確認", "相手を選んでください");
+    Popup& team = showNotice("相手", "対戦しますか？");
+    session.step();
+    EXPECT_TRUE(team.isShown());
+    EXPECT_FALSE(sortie.isShown());
+
+    Layer& battle = create<Layer>();
+    screens().setBattle(battle);
+    team.close();
+    session.step();
+    EXPECT_FALSE(sortie.isShown());
+    Popup& menu = showNotice("バトルメニュー", "");
+    Popup& question = showNotice("降参確認", "降参しますか?");
+    session.step();
+    EXPECT_TRUE(battle.isShown() && question.isShown());
+    EXPECT_FALSE(menu.isShown());
+    question.close();
+    session.step();
+    EXPECT_TRUE(menu.isShown());
+    EXPECT_FALSE(sortie.isShown());
+
+    menu.close();
+    screens().removeBattleNode(battle);
+    session.step();
+    EXPECT_TRUE(sortie.isShown());
+}
+
 TEST_F(GameManagerTest, AnAnswerChangesOnlyWhatItHoldsInTheRightType) {
     const UserData before = playerRecords().getUserData();
     for (const char* answer : {"not json", "[1]", R"({"userdata":null,"userchara":null})", R"({"userchara":"x"})",

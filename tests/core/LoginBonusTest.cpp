@@ -34,17 +34,17 @@ TEST_F(LoginBonusTest, TheDailyRowGoesOnByCalendarDaysAndStartsOverAfterAGapOrAW
 }
 
 TEST_F(LoginBonusTest, BothBonusesAreGrantedOnceADay) {
-    offerAfter(1, 2);
+    offerAfter(1, 0);
     EXPECT_EQ(session.text("popup/title/text"), "累計ログインボーナス");
     claim();
-    EXPECT_EQ(playerRecords().getCharaMap().size(), 6u);
+    EXPECT_EQ(playerRecords().getUserData().userFreePoint, 350);
 
     play("game.choose('報酬確認') wait_for{contains = '7日目：'} tap_when_ready('close_button')");
     EXPECT_EQ(session.text("popup/name"), "コインx1000のログイン報酬");
     claim();
     EXPECT_EQ(playerRecords().getUserData().userCoin, 1000);
     EXPECT_EQ(session.store("day_login_bonus_count"), "2");
-    EXPECT_EQ(session.store("mix_login_bonus_count"), "3");
+    EXPECT_EQ(session.store("mix_login_bonus_count"), "1");
 
     game().loginBonusCheck();
     EXPECT_TRUE(screens().isNoPopup());

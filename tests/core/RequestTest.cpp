@@ -112,6 +112,61 @@ TEST_F(RequestQueue, TheAnswerIsMergedEvenWhenItsScreenHasGone) {
     EXPECT_EQ(playerRecords().getUserData().userCoin, 77);
 }
 
+TEST_F(RequestQueue, AGrantGivenUpGoesAgainUnderItsKeyAheadOfTheNextRequest) {
+    const auto giveUp = [this] {
+        for (int retry = 0; retry < 2; ++retry) {
+            player.waitFor(Target::withText("通信失敗"));
+            player.host().answerDelay = retry;
+            press(Target::withText("リトライ"));
+        }
+        press("cancel_button");
+        waitUntilIdle();
+        player.host().answerDelay = 0;
+    };
+    const auto sentScripts = [this] {
+        std::vector<std::string> scripts;
+        for (const auto& request : player.host().requests) scripts.push_back(request.script);
+        return scripts;
+    };
+
+    localStore().setStringForKey("save_user_id", "me");
+    answerWith({"<html>", "<html>", "<html>"});
+    send("insentive_add.js");
+    giveUp();
+    const std::string key = player.host().requests.back().key;
+    EXPECT_THAT(localStore().getStringForKey("outbox"), HasSubstr(key));
+
+    // Given up again with the player's own request behind it, which is told so.
+    answerWith({"<html>", "<html>", "<html>"});
+    send("b");
+    giveUp();
+    EXPECT_THAT(heard, ElementsAre("insentive_add.js gave up 0", "b gave up 0"));
+
+    answerWith({R"({"userdata":{"userCoin":5}})", "{}"});
+    send("c");
+    waitUntilIdle();
+    EXPECT_EQ(player.host().requests[player.host().requests.size() - 2].key, key);
+    EXPECT_EQ(playerRecords().getUserData().userCoin, 5);
+    EXPECT_EQ(heard.back(), "c after 8 sends");
+    EXPECT_EQ(localStore().getStringForKey("outbox"), "[]");
+    std::vector<std::string> scripts(7, "insentive_add.js");
+    scripts.push_back("c");
+    EXPECT_EQ(sentScripts(), scripts);
+
+    // One that no answer ever comes to gives way in the end, one of an account that has left the device goes, and
+    // one that is refused keeps nobody waiting.
+    localStore().setStringForKey(
+        "outbox", R"([{"script":"gacha.js","param":"{\"userId\":\"me\"}","key":"stuck","late_sends":20},)"
+                  R"({"script":"gacha.js","param":"{\"userId\":\"before\"}","key":"gone","late_sends":0},)"
+                  R"({"script":"gacha.js","param":"{\"userId\":\"me\"}","key":"refused","late_sends":0}])");
+    answerWith({R"({"status":3,"message":"no"})", "{}"});
+    send("d");
+    waitUntilIdle();
+    EXPECT_EQ(heard.back(), "d after 10 sends");
+    EXPECT_EQ(player.host().requests[8].key, "refused");
+    EXPECT_EQ(localStore().getStringForKey("outbox"), "[]");
+}
+
 TEST_F(RequestQueue, TheLoginIdsOfATransferStayOutOfTheLog) {
     answerWith({R"({"userdata":{"userName":"secret-of-the-answer"}})"});
     sendScript("a", RequestJson().add("input_userId", "secret-of-the-request"));

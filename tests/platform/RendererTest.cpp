@@ -2,7 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdio>  // The JPEG library uses FILE without including it.
+
+#include <jpeglib.h>
+
 #include <algorithm>
+#include <array>
+#include <cstdlib>
 
 #include "desktop/Window.h"
 #include "engine/render/Shader.h"
@@ -27,6 +33,36 @@ constexpr Rect kScreen(0, 0, 100, 100);
 MATCHER_P(Is, expected, "") {
     *result_listener << "which is " << +arg.r << ", " << +arg.g << ", " << +arg.b;
     return std::abs(arg.r - expected.r) + std::abs(arg.g - expected.g) + std::abs(arg.b - expected.b) <= 6;
+}
+
+/// A picture in print's inks, four bytes a pixel, as a prepress tool saves it: with Adobe's marker the bytes are the
+/// inks inverted.
+std::string encodeInks(int width, int height, const std::vector<std::array<JSAMPLE, 4>>& inks, bool adobe) {
+    jpeg_compress_struct encoder;
+    jpeg_error_mgr errors;
+    encoder.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&encoder);
+    unsigned char* bytes = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&encoder, &bytes, &size);
+    encoder.image_width = width;
+    encoder.image_height = height;
+    encoder.input_components = 4;
+    encoder.in_color_space = JCS_CMYK;
+    jpeg_set_defaults(&encoder);
+    jpeg_set_colorspace(&encoder, JCS_CMYK);
+    encoder.write_Adobe_marker = adobe;
+    jpeg_set_quality(&encoder, 100, TRUE);
+    jpeg_start_compress(&encoder, TRUE);
+    while (encoder.next_scanline < encoder.image_height) {
+        auto* row = const_cast<JSAMPLE*>(inks[encoder.next_scanline * width].data());
+        jpeg_write_scanlines(&encoder, &row, 1);
+    }
+    jpeg_finish_compress(&encoder);
+    jpeg_destroy_compress(&encoder);
+    std::string file(reinterpret_cast<const char*>(bytes), size);
+    std::free(bytes);
+    return file;
 }
 
 class RendererTest : public DrawingTest {
@@ -253,16 +289,19 @@ TEST_F(RendererTest, APictureThatFailsToDecodeIsAFault) {
     const struct {
         const char* name;
         std::string bytes;
+        const char* fault;
     } cases[] = {
-        {"corrupt.png", png.replace(png.find("IDAT") + 4, 6, "oops!!")},
+        {"corrupt.png", png.replace(png.find("IDAT") + 4, 6, "oops!!"), "corrupt.png: its PNG data is broken"},
         // Twelve bits a sample, which the decoder refuses in the middle of reading.
-        {"deep.jpg", jpeg.replace(frame + 4, 1, "\x0c")},
+        {"deep.jpg", jpeg.replace(frame + 4, 1, "\x0c"), "deep.jpg: its JPEG data cannot be decoded"},
+        {"short.jpg", jpeg.substr(0, jpeg.size() - 40), "short.jpg: cut off"},
+        {"words.png", "PNG, or so it says", "words.png: not a PNG or JPEG picture"},
     };
-    for (const auto& [name, bytes] : cases) {
+    for (const auto& [name, bytes, fault] : cases) {
         write(name, bytes);
         show(scene, kScreen, kWhite, name);
         render();
-        EXPECT_TRUE(faults.mentions(name)) << name;
+        EXPECT_TRUE(faults.mentions(fault)) << name;
     }
 }
 
@@ -275,6 +314,26 @@ TEST_F(RendererTest, AJpegIsDrawnInItsColours) {
     EXPECT_THAT(at(50, 80), Is(kBlue));
     EXPECT_THAT(at(50, 20), Is(kRed));
     EXPECT_FALSE(faults.mentions("halves.jpg"));
+}
+
+// Pure cyan ink above, cyan light, and magenta and yellow over half black below, a dark red, whether the file inverts
+// its inks or not.
+TEST_F(RendererTest, AJpegInPrintsInksIsDrawnInItsColours) {
+    for (const bool adobe : {true, false}) {
+        const auto ink = [adobe](std::array<JSAMPLE, 4> amounts) {
+            if (adobe) std::ranges::for_each(amounts, [](JSAMPLE& amount) { amount = 255 - amount; });
+            return amounts;
+        };
+        std::vector<std::array<JSAMPLE, 4>> inks(256, ink({0, 255, 255, 128}));
+        std::fill(inks.begin(), inks.begin() + 128, ink({255, 0, 0, 0}));
+        const std::string name = adobe ? "adobe.jpg" : "plain.jpg";
+        write(name, encodeInks(16, 16, inks, adobe));
+        show(scene, kScreen, kWhite, name);
+        render();
+        EXPECT_THAT(at(50, 80), Is(Pixel{0, 255, 255})) << name;
+        EXPECT_THAT(at(50, 20), Is(Pixel{127, 0, 0})) << name;
+        EXPECT_FALSE(faults.mentions(name)) << name;
+    }
 }
 
 TEST_F(RendererTest, TheNewPicturesOfAFrameAreReadTogetherEachIntoItsOwnPlace) {

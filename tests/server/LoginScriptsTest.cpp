@@ -32,7 +32,10 @@ TEST_F(LoginScripts, SignUpGivesTheHeroAndFourCommonCharactersOfOtherTypes) {
     for (const char* list : {"usergoods", "userstage", "userfriends"}) EXPECT_EQ(held[list].dump(), "[]");
 
     const std::string greedy = R"("os":"android","coin":9,"point":0,"free_point":300,"energy":15)";
-    EXPECT_EQ(call(player, "signup.js", greedy).dump(), held.dump());
+    // A login's answer tells the bonuses received besides.
+    for (const auto& [name, section] : call(player, "signup.js", greedy).members()) {
+        EXPECT_EQ(section.dump(), held[name].dump()) << name;
+    }
     EXPECT_TRUE(refuses({.loginId = "ng"}, "signup.js", greedy));
 }
 
@@ -118,10 +121,13 @@ protected:
 
 TEST_F(IncentiveRows, AVideoRewardIsOneOfItsRowsAsItStands) {
     EXPECT_EQ(call(m_player, "insentive_add.js", coins(500))["userdata"]["userCoin"].asInt(), 500);
+    engine::setClock(kStart + 10);
     EXPECT_THAT(column(call(m_player, "insentive_add.js", R"("free_point":"0","coin":"0","l0":2)")["usergoods"], "mid"),
                 ElementsAre(2));
+    engine::setClock(kStart + 20);
     EXPECT_THAT(column(call(m_player, "insentive_add.js", R"("free_point":"0","coin":"0","c0":6)")["userchara"], "mid"),
                 ElementsAre(0, 7, 9, 10, 11, 6));
+    engine::setClock(kStart + 30);
     for (const char* members : {
              R"("free_point":"0","coin":"999999999")",
              R"("free_point":"999999999","coin":"0")",
@@ -135,35 +141,83 @@ TEST_F(IncentiveRows, AVideoRewardIsOneOfItsRowsAsItStands) {
     }
 }
 
-// The device's calendar day is its own, and a bonus that gives what a video gives is taken for a video, so the server
-// can't tell which daily row is the day's. It takes two claims of each calendar in 24 hours at most, as late on one
-// day and early on the next; the cumulative days go on and never come back.
-TEST_F(IncentiveRows, LoginBonusesAreRowsOfTheirCalendarsAndComeAtMostTwiceIn24Hours) {
-    setMasterTable("movie_incentive", {"id", "kind", "value", "num"}, {{"0", "2", "0", "10"}});
-    const auto stones = [&](int amount) { return R"("free_point":")" + std::to_string(amount) + R"(","coin":"0")"; };
-    EXPECT_TRUE(refuses(m_player, "insentive_add.js", coins(17)));
-    call(m_player, "insentive_add.js", coins(13));
-    engine::setClock(kStart + 600);
-    call(m_player, "insentive_add.js", coins(14));
-    EXPECT_TRUE(refuses(m_player, "insentive_add.js", coins(15)));
-    for (int video = 0; video < 3; ++video) call(m_player, "insentive_add.js", coins(10));
+// The game offers a video every 500 frames: a burst of claims gets one reward, while an answer that was lost is
+// given again to its resend.
+TEST_F(IncentiveRows, VideoRewardsComeNoFasterThanTheGameOffersThem) {
+    const Json first = call(m_player, "insentive_add.js", coins(500), "video-1");
+    for (int claim = 0; claim < 29; ++claim) {
+        EXPECT_TRUE(
+            refuses(m_player, "insentive_add.js", claim % 2 ? coins(500) : R"("free_point":"0","coin":"0","c0":6)"));
+    }
+    engine::setClock(kStart + 7);
+    EXPECT_TRUE(refuses(m_player, "insentive_add.js", coins(500)));
+    EXPECT_EQ(call(m_player, "insentive_add.js", coins(500), "video-1").dump(), first.dump());
+    EXPECT_EQ(coinsOf(m_player), 500);
+    engine::setClock(kStart + 9);
+    EXPECT_EQ(call(m_player, "insentive_add.js", coins(500), "video-2")["userdata"]["userCoin"].asInt(), 1000);
+    // A clock set back keeps no honest claim waiting.
+    engine::setClock(kStart - 3600);
+    EXPECT_EQ(call(m_player, "insentive_add.js", coins(500), "video-3")["userdata"]["userCoin"].asInt(), 1500);
+}
 
-    // The cumulative days, under a rule of their own.
-    call(m_player, "insentive_add.js", R"("free_point":"0","coin":"0","l0":1)");
-    EXPECT_TRUE(refuses(m_player, "insentive_add.js", stones(5)));
-    call(m_player, "insentive_add.js", stones(7));
-    EXPECT_TRUE(refuses(m_player, "insentive_add.js", stones(7)));
+// A login bonus carries the device's calendar and the login that offered it: each calendar gives one claim a day
+// of it, and the cumulative days come one after another.
+class LoginBonuses : public IncentiveRows {
+protected:
+    static constexpr int kHour = 3'600;
+    static constexpr int kJapan = 9 * kHour;
+    /// The first midnight in Japan after the clock's start.
+    static constexpr std::int64_t kMidnight = (kStart + kJapan) / 86'400 * 86'400 + 86'400 - kJapan;
 
-    engine::setClock(kStart + 86'400);
-    call(m_player, "insentive_add.js", coins(16));
-    engine::setClock(kStart + 86'400 + 300);
-    EXPECT_TRUE(refuses(m_player, "insentive_add.js", coins(16)));
-    for (int amount : {5, 7}) EXPECT_TRUE(refuses(m_player, "insentive_add.js", stones(amount))) << amount;
+    static std::string claim(const std::string& reward, std::int64_t loginTime, int offset = kJapan) {
+        return reward + R"(,"utc_offset":)" + std::to_string(offset) + R"(,"login_time":)" + std::to_string(loginTime);
+    }
+    static std::string stones(int amount) { return R"("free_point":")" + std::to_string(amount) + R"(","coin":"0")"; }
+    /// Whether the claim is granted, made at `time` by a login at `loginTime`.
+    bool grants(const std::string& reward, std::int64_t time, std::int64_t loginTime, int offset = kJapan) {
+        engine::setClock(time);
+        return !call(m_player, "insentive_add.js", claim(reward, loginTime, offset)).has("status");
+    }
+};
 
-    const Json held = records(m_player);
-    EXPECT_EQ(held["userdata"]["userCoin"].asInt(), 13 + 14 + 30 + 16);
-    EXPECT_EQ(held["userdata"]["userFreePoint"].asInt(), 307);
-    EXPECT_THAT(column(held["usergoods"], "mid"), ElementsAre(1));
+TEST_F(LoginBonuses, EachDayOfThePlayersCalendarGivesOneClaimOfEach) {
+    // Shown at 23:59:50 and tapped at 00:00:10, then the next day's at 00:01 and the day after's at 00:00:01.
+    EXPECT_TRUE(grants(coins(10), kMidnight + 10, kMidnight - 10));
+    EXPECT_TRUE(grants(coins(11), kMidnight + 60, kMidnight + 60));
+    EXPECT_TRUE(grants(coins(12), kMidnight + 86'401, kMidnight + 86'401));
+    // The same day again, as after a lost answer and a quit; and a login time that the server cannot have seen.
+    EXPECT_FALSE(grants(coins(13), kMidnight + 86'400 + 23 * kHour, kMidnight + 86'400 + 23 * kHour));
+    EXPECT_FALSE(grants(coins(13), kMidnight + 86'400 + 23 * kHour, kMidnight + 5 * 86'400));
+    EXPECT_FALSE(grants(coins(13), kMidnight + 86'400 + 23 * kHour, kMidnight - 9 * 86'400));
+    // The next morning is a day of its own.
+    EXPECT_TRUE(grants(coins(13), kMidnight + 2 * 86'400 + 5, kMidnight + 2 * 86'400 + 5));
+
+    // Flying east wins one day early, once; flying back waits until the calendar has passed the last claim.
+    const std::int64_t evening = kMidnight + 2 * 86'400 + 20 * kHour;
+    EXPECT_TRUE(grants(coins(14), evening, evening, 14 * kHour));
+    EXPECT_FALSE(grants(coins(15), evening + kHour, evening + kHour, 14 * kHour));
+    EXPECT_FALSE(grants(coins(15), evening + 6 * kHour, evening + 6 * kHour, -12 * kHour));
+    EXPECT_TRUE(grants(coins(15), evening + 29 * kHour, evening + 29 * kHour, kJapan));
+    EXPECT_TRUE(refuses(m_player, "insentive_add.js", claim(coins(10), evening, 15 * kHour)));
+    EXPECT_EQ(coinsOf(m_player), 10 + 11 + 12 + 13 + 14 + 15);
+}
+
+TEST_F(LoginBonuses, CumulativeDaysComeOnlyAsTheNextAfterTheLastReceived) {
+    EXPECT_TRUE(grants(stones(5), kMidnight + 60, kMidnight + 60));
+    // Offered again by a device that lost the answer: neither that day again nor the next on the same day.
+    EXPECT_FALSE(grants(stones(5), kMidnight + 86'400 + 60, kMidnight + 86'400 + 60));
+    EXPECT_TRUE(grants(R"("free_point":"0","coin":"0","l0":1)", kMidnight + 86'400 + 90, kMidnight + 86'400 + 90));
+    EXPECT_FALSE(grants(stones(7), kMidnight + 86'400 + 120, kMidnight + 86'400 + 120));
+    EXPECT_TRUE(grants(coins(16), kMidnight + 86'400 + 150, kMidnight + 86'400 + 150));
+
+    // The login tells the device where both calendars stand.
+    const Json record = call(m_player, "login.js", R"("point":0,"pvpchange":0)")["login_bonus"];
+    EXPECT_EQ(record["mix_login_bonus_count"].asInt(), 2);
+    EXPECT_EQ(record["mix_login_bonus_time"].asInt64(), kMidnight + 86'400 + 90);
+    EXPECT_EQ(record["day_login_bonus_count"].asInt(), 6);
+    EXPECT_EQ(record["day_login_bonus_time"].asInt64(), kMidnight + 86'400 + 150);
+    EXPECT_TRUE(grants(stones(7), kMidnight + 2 * 86'400, kMidnight + 2 * 86'400));
+    EXPECT_EQ(records(m_player)["userdata"]["userFreePoint"].asInt(), 300 + 5 + 7);
 }
 
 class Presents : public test::ServerFixture {
@@ -214,6 +268,19 @@ TEST_F(Presents, WhatIsReceivedIsWhatTheRowsHold) {
         507);
 }
 
+// The box lists the presents by the device's calendar, and so does the server: a device west of it is not handed a
+// present in its last hours that the server then skips.
+TEST_F(Presents, EndTimesAreReadOnTheDevicesCalendar) {
+    // 2030/03/17 17:46:40 UTC, 9:46:40 eight hours west of it.
+    setPresents(
+        {{"0", "2030/03/17 12:00:00", "-1", "2", "0", "100"}, {"1", "2030/03/17 09:00:00", "-1", "2", "0", "10"}});
+    const auto player = signUp();
+    const Json answer =
+        call(player, "insentive_add.js", R"("free_point":"0","coin":"100","present_id":"1","utc_offset":-28800)");
+    EXPECT_EQ(answer["userdata"]["userCoin"].asInt(), 100);
+    EXPECT_EQ(answer["userdata"]["userPresentId"].asInt(), 1);
+}
+
 TEST_F(LoginScripts, ABadRequestIsRefusedAndChangesNothing) {
     const auto player = signUp();
     for (const char* members : {
@@ -257,6 +324,17 @@ TEST_F(LoginScripts, ARequestSentAgainTakesEffectOnceEvenAcrossARestart) {
     const auto other = signUp();
     EXPECT_EQ(call(other, "insentive_add.js", kHundredCoins, "key-1")["userdata"]["objectId"].asString(),
               other.objectId);
+}
+
+// A game sends an unanswered request again ahead of anything else, but another copy of it on the same account may
+// ask in between.
+TEST_F(LoginScripts, AStoredAnswerOutlivesTheRequestsOfTheGap) {
+    const auto player = signUp();
+    const Json lost = call(player, "insentive_add.js", kHundredCoins, "lost");
+    for (int request = 0; request < 20; ++request)
+        call(player, "login.js", R"("point":0,"pvpchange":0)", "between-" + std::to_string(request));
+    EXPECT_EQ(call(player, "insentive_add.js", kHundredCoins, "lost").dump(), lost.dump());
+    EXPECT_EQ(records(player)["userdata"]["userCoin"].asInt(), 100);
 }
 
 TEST_F(LoginScripts, NoFileHoldsALoginId) {

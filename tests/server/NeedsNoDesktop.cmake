@@ -1,11 +1,11 @@
 # cmake -DPROGRAM=<file> -P NeedsNoDesktop.cmake fails if the program needs, directly or through another library, a
-# library of windows, drawing, sound or fonts: the server has to start on a machine that has none.
+# library of windows, drawing, sound, fonts or line breaking: the server has to start on a machine that has none.
 file(GET_RUNTIME_DEPENDENCIES EXECUTABLES "${PROGRAM}"
   RESOLVED_DEPENDENCIES_VAR needed UNRESOLVED_DEPENDENCIES_VAR missing)
 if(missing)
   message(FATAL_ERROR "${PROGRAM} needs libraries that are not here: ${missing}")
 endif()
-set(desktop_only [[^lib(SDL|GL|EGL|OpenGL|X|xcb|wayland|drm|gbm|xkbcommon|decor|freetype|fontconfig|harfbuzz|png|jpeg|turbojpeg|openal|sndfile|pulse|asound|pipewire)]])
+set(desktop_only [[^lib(SDL|GL|EGL|OpenGL|X|xcb|wayland|drm|gbm|xkbcommon|decor|freetype|fontconfig|harfbuzz|icu|png|jpeg|turbojpeg|openal|sndfile|pulse|asound|pipewire)]])
 set(refused "")
 foreach(library IN LISTS needed)
   cmake_path(GET library FILENAME name)

@@ -6,6 +6,7 @@
 #include "System/MasterData.h"
 #include "System/Popup.h"
 #include "System/Reward.h"
+#include "System/TimeUtils.h"
 #include "engine/ui/ListView.h"
 
 namespace {
@@ -64,6 +65,8 @@ RequestJson receiveRequest(const std::vector<int>& presentIds) {
     RequestJson json;
     json.addQuoted("free_point", stones).addQuoted("coin", coins).addQuoted("present_id", presentIds.back());
     json.addList(goods, "l").addList(charas, "c");
+    // The end times are read on the device's calendar, here and on the server.
+    json.add("utc_offset", utcOffset());
     return json;
 }
 

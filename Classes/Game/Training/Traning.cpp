@@ -96,7 +96,9 @@ void Traning::createUI() {
     const int masterId = record().masterId;
     m_room.attach(part("room"), masterId);
     m_messages.attach(part("traning_footer/message"), [this] {
-        if (m_messages.empty()) showLastPage();
+        if (m_messages.empty()) return showLastPage();
+        // A line with more to follow waits for its tap under the arrow as well.
+        m_messages.page().setVisible(true);
     });
     setMaskFlash(part("traning_header/event_button/mask_data"), 0.7f);
     setFadeAnimeStart(part("tap_head/tap_bg"), 0.5f);

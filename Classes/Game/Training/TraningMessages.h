@@ -34,7 +34,7 @@ public:
     bool isLineDone() const { return m_lineDone; }
     void finishLine();
 
-    /// The arrow that says that nothing more follows.
+    /// The arrow that says that the window waits for a tap.
     Node& page() const { return m_window->at("page"); }
     void messageEnable() { m_window->setVisible(true); }
     void messageDisible() { m_window->setVisible(false); }

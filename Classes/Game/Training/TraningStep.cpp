@@ -206,6 +206,7 @@ void Traning::startMessages() {
 
 void Traning::writeMessage() {
     part("tap_head/tap_bg").setVisible(false);
+    m_messages.page().setVisible(false);
     m_messages.messageWrite();
 }
 

@@ -249,14 +249,16 @@ function components.dialog(spec)
   return components.window(properties)
 end
 
--- Dimmed walls over the whole wide layout but the holes, band by band between the holes' edges.
+-- Dimmed walls over the whole wide layout but the holes, band by band between the holes' edges. They reach past the
+-- clips of the layer they lie in, as a dialog's backing does, so that a battle's highlights dim the walls too.
 local function walls_around(holes)
   local far_left = (basics.WIDTH - basics.WIDE) / 2
   local far_right = far_left + basics.WIDE
   local edges, walls = { 0, basics.HEIGHT }, {}
   local function wall(x1, y1, x2, y2)
     if x2 > x1 and y2 > y1 then
-      walls[#walls + 1] = basics.touch_area { box = { x1, y1, x2 - x1, y2 - y1 }, fill = skins.DIM, z = -1 }
+      walls[#walls + 1] = basics.touch_area { box = { x1, y1, x2 - x1, y2 - y1 }, fill = skins.DIM, z = -1,
+        ignoresClips = true }
     end
   end
   local function on_screen(y) return math.max(0, math.min(basics.HEIGHT, y)) end

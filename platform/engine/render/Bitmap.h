@@ -42,6 +42,8 @@ struct Bitmap {
 /// The size of a PNG or JPEG file, from its header alone. Nothing if it is neither, is cut off or is absurdly large.
 std::optional<PixelSize> readPictureSize(const std::string& path);
 std::optional<Bitmap> readPicture(const std::string& path);
+/// Why `readPicture` gives nothing for the file, in a few words; empty when it reads.
+std::string pictureFault(const std::string& path);
 /// A screen's new pictures are a handful, and each thread costs a heap of its own.
 constexpr std::size_t kMostPictureReaders = 4;
 /// Reads several files at once, on up to `mostThreads` threads. An entry stays empty where `readPicture` would give

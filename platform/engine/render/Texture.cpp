@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 
 void reportBroken(const std::string& path) {
-    reportFault(path + ": not a PNG or JPEG picture, or cut off");
+    reportFault(path + ": " + pictureFault(path));
 }
 
 std::string densePath(const std::string& path) {

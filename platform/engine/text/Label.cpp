@@ -30,6 +30,7 @@ void Label::setString(std::string_view text) {
     if (text == m_string) return;
     m_string = text;
     m_letters = utf8::decode(m_string);
+    m_starts.clear();
     m_styles.clear();
     invalidate();
 }
@@ -69,10 +70,16 @@ const Label::Layout& Label::layout() const {
     return *m_layout;
 }
 
+std::vector<TextLine> Label::lines(const Metrics& metrics, float shrink) const {
+    const float width = m_wraps ? m_box.width / shrink : 0;
+    if (width > 0 && m_starts.empty()) m_starts = lineStarts(m_letters);
+    return breakLines(m_letters, m_starts, metrics.advances, width);
+}
+
 float Label::shrinkFactor(const Metrics& metrics) const {
     float shrink = 1;
     for (; m_shrinks && shrink > kSmallestShrink; shrink *= kShrinkStep) {
-        const auto lines = breakLines(m_letters, metrics.advances, m_wraps ? m_box.width / shrink : 0);
+        const auto lines = this->lines(metrics, shrink);
         const float height = (lines.size() - 1) * metrics.lineHeight + metrics.letterHeight;
         const bool tooWide = m_box.width > 0 && widest(lines) * shrink > m_box.width + 0.5f;
         const bool tooTall = m_box.height > 0 && height * shrink > m_box.height + 0.5f;
@@ -84,7 +91,7 @@ float Label::shrinkFactor(const Metrics& metrics) const {
 Label::Layout Label::arrange() const {
     const Metrics metrics = measure();
     const float shrink = shrinkFactor(metrics);
-    const auto lines = breakLines(m_letters, metrics.advances, m_wraps ? m_box.width / shrink : 0);
+    const auto lines = this->lines(metrics, shrink);
     const float lineHeight = metrics.lineHeight * shrink;
     const Size text(widest(lines) * shrink, lines.size() * lineHeight);
     const Size size(m_box.width > 0 ? m_box.width : text.width, m_box.height > 0 ? m_box.height : text.height);

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/text/LineBreaking.h"
 #include "engine/ui/Widget.h"
 
 namespace engine {
@@ -91,11 +92,14 @@ private:
 
     LetterStyle style(std::size_t index) const { return index < m_styles.size() ? m_styles[index] : LetterStyle(); }
     void invalidate();
+    std::vector<TextLine> lines(const Metrics& metrics, float shrink) const;
     float shrinkFactor(const Metrics& metrics) const;
     Layout arrange() const;
 
     std::string m_string;
     std::u32string m_letters;
+    /// Where lines may start, found when the text first wraps.
+    mutable std::vector<LineStart> m_starts;
     std::vector<LetterStyle> m_styles;
     Size m_box;
     HAlign m_horizontal = HAlign::Left;

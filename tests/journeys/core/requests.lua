@@ -58,4 +58,40 @@ shot("waiting")
 game.wait_for_server()
 expect.equal(game.account().coins, 300, "the coins after asking again")
 
+-- A grant whose answer is lost is sent again under its key at the next start, before the login, and one that is
+-- given up goes again ahead of the next request.
+local function last_sends(count)
+  local all, scripts = requests(), {}
+  for index = #all - count + 1, #all do scripts[#scripts + 1] = all[index].script .. " " .. all[index].key end
+  return scripts
+end
+lose_next_answer()
+ask_for_coins(100)
+wait_for({ text = "通信失敗" })
+local key = sends()[#sends()].key
+restart()
+game.log_in()
+expect.equal(last_sends(2)[1], "insentive_add.js " .. key, "the first request after the restart")
+expect.equal(game.account().coins, 400, "the coins after the restart")
+expect.equal(store("outbox"), "[]")
+
+for _ = 1, 3 do lose_next_answer() end
+slow_answers(1)
+ask_for_coins(100)
+wait_for({ text = "通信失敗" })
+game.choose("リトライ")
+wait_for({ text = "通信失敗" })
+game.choose("リトライ")
+tap_when_ready("db/menu/cancel_button")
+game.wait_for_server()
+slow_answers(0)
+key = sends()[#sends()].key
+ask_for_coins(50)
+game.wait_for_server()
+local resent = last_sends(2)
+expect.equal(resent[1], "insentive_add.js " .. key, "the request given up")
+assert(resent[2] ~= resent[1], "the new request has a key of its own")
+expect.equal(game.account().coins, 550, "the coins after the next request")
+expect.equal(store("outbox"), "[]")
+
 assert(not host_log():find(store("save_user_id"), 1, true), "the log holds the login id")

@@ -61,3 +61,23 @@ training.choose(0)
 tap("footer/menu_0")
 wait(0.1)
 expect.equal({ store("mode"), hero.turn, hero.energy }, { HOME, 3, 7 })
+
+-- The tab of training itself does nothing in the middle of a step: its messages still wait for their taps.
+training.open(0)
+training.choose(0)
+training.push()
+tap_when_ready(TAP)
+wait_for("traning_footer/message")
+tap("footer/menu_3")
+wait(5)
+expect.equal({ visible("traning_footer/message"), hero.turn }, { true, 3 })
+-- Another tab shows at once that it was taken, while the step runs on to its end.
+tap("footer/menu_0")
+wait_frames(1)
+expect.equal(picture("footer/menu_0"), "ota_ui_footericon_home2.png")
+shot("footer_waiting")
+wait_until(function()
+  if can_tap(ANNOUNCEMENT) then tap(ANNOUNCEMENT) end
+  return store("mode") == HOME and not visible("traning_footer")
+end, "the footer's mode", 120)
+expect.equal({ hero.turn, picture("footer/menu_3") }, { 4, "ota_ui_footericon_battle1.png" })

@@ -94,16 +94,20 @@ tutorial.play_to(5)
 check(5, slots_of())
 expect.equal(#slots_of(), 1)
 
--- A player who begins with an attack card is pointed at the other one, and then at 気合注入, which is left.
+-- 「左はしの「気合注入」」 is the one card in reach: the hole frames it alone, and the others lie under the dimming.
 restart()
 set_store("tutorial", 3)
 game.tap_title()
 tutorial.play_to(3)
-battle.flick_up(1)
+local hole = "tutorial/tutorial_3/hole"
+expect.inside(battle.drawn_card(0), hole)
+for _, slot in ipairs { 1, 2 } do
+  expect.apart(battle.drawn_card(slot), hole)
+  assert(not can_tap(battle.card(slot)), ("card %d can be taken before 気合注入"):format(slot))
+end
+shot("first_card")
+battle.flick_up(0)
 story.read()
-battle.flick_up(1)
+battle.flick_up(0)
 tutorial.play_to(4)
 check(4, slots_of(is_attack))
-battle.flick_up(slots_of(is_attack)[1])
-tutorial.play_to(5)
-check(5, { 0 })

@@ -64,4 +64,6 @@ versus.refresh_record()
 expect_record("5戦3勝(次ランクまで7勝)", 3, 2)
 versus.log_in_again()
 expect_record("5戦3勝(次ランクまで7勝)", 3, 2)
-expect.equal(#requests("pvp_result.js"), 2 + 3)
+-- Two reports answered, three sends of the one given up, and one more of it and of the lost one, each under its own
+-- key, ahead of the next request.
+expect.equal(#requests("pvp_result.js"), 2 + 3 + 2)
