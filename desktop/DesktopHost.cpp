@@ -3,9 +3,9 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#include "core/Digest.h"
+#include "core/Json.h"
 #include "desktop/Alert.h"
-#include "engine/core/Digest.h"
-#include "engine/core/Json.h"
 
 namespace desktop {
 namespace {

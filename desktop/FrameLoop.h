@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
+#include "core/Geometry.h"
 #include "desktop/TextInput.h"
-#include "engine/core/Geometry.h"
 #include "engine/render/Renderer.h"
 
 union SDL_Event;

@@ -4,10 +4,10 @@
 
 #include "anim/Packs.h"
 #include "audio/AudioEngine.h"
+#include "core/Disk.h"
+#include "core/FileSearch.h"
+#include "core/Store.h"
 #include "desktop/Alert.h"
-#include "engine/files/Disk.h"
-#include "engine/files/FileSearch.h"
-#include "engine/files/Store.h"
 #include "engine/net/AssetUpdater.h"
 #include "engine/net/HttpClient.h"
 #include "engine/scene/Director.h"

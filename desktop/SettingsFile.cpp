@@ -4,8 +4,8 @@
 
 #include <set>
 
-#include "engine/core/Json.h"
-#include "engine/files/Disk.h"
+#include "core/Disk.h"
+#include "core/Json.h"
 
 namespace desktop {
 namespace {

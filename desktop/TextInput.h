@@ -3,8 +3,8 @@
 
 #include <functional>
 
-#include "engine/core/Geometry.h"
-#include "engine/core/Object.h"
+#include "core/Geometry.h"
+#include "core/Object.h"
 
 namespace engine {
 class EditBox;

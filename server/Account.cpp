@@ -2,14 +2,13 @@
 
 #include <algorithm>
 
-#include "engine/core/Clock.h"
+#include "core/Clock.h"
+#include "master/Energy.h"
 #include "server/Refusal.h"
 
 namespace server {
 
 namespace {
-
-constexpr int kSecondsPerEnergy = 180;
 
 void checkAmount(int amount) {
     if (amount < 0) refuse("数量が正しくありません。", Status::BadRequest);
@@ -117,13 +116,10 @@ void Account::spendEnergy(int amount) {
     withdraw(m_energy, amount, "行動力が足りません。");
 }
 
-// The part of a period already waited is kept, here as in the game, so the two count alike whenever a request
-// comes and whatever frames the game missed; dropping it would take back some of what the player has seen.
 void Account::regenerateEnergy() {
-    const std::int64_t periods = std::max<std::int64_t>(0, engine::now() - m_energyTime) / kSecondsPerEnergy;
-    if (m_energy + periods >= maxEnergy()) return refillEnergy();
-    m_energy += static_cast<int>(periods);
-    m_energyTime += periods * kSecondsPerEnergy;
+    const master::Energy now = master::regainEnergy({m_energy, m_energyTime}, maxEnergy(), engine::now());
+    m_energy = now.count;
+    m_energyTime = now.since;
 }
 
 }  // namespace server

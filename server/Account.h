@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 
+#include "master/Records.h"
 #include "server/Master.h"
 
 namespace server {
@@ -37,12 +38,7 @@ struct Goods {
     std::int64_t createdAt = 0;
 };
 
-struct ClearedStage {
-    std::string objectId;
-    int stage = 0;
-    int spot = 0;
-    int enemy = 0;
-};
+using master::ClearedStage;
 
 /// How one player stands towards another. With no flag set, this player has asked and is waiting.
 struct Friendship {

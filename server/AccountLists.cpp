@@ -1,5 +1,5 @@
 // What an account has many of: characters, goods, cleared stages and friends.
-#include "engine/core/Clock.h"
+#include "core/Clock.h"
 #include "master/Cells.h"
 #include "server/Account.h"
 #include "server/Refusal.h"

@@ -1,7 +1,7 @@
 #include "server/Accounts.h"
 
-#include "engine/core/Clock.h"
-#include "engine/core/Digest.h"
+#include "core/Clock.h"
+#include "core/Digest.h"
 #include "server/Refusal.h"
 
 namespace server {

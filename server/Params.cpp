@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/Utf8.h"
+#include "core/Utf8.h"
 #include "master/Cells.h"
 #include "server/Integers.h"
 #include "server/Refusal.h"

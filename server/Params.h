@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Json.h"
+#include "core/Json.h"
 
 namespace server {
 

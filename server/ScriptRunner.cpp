@@ -6,7 +6,7 @@
 
 #include <cstdio>
 
-#include "engine/core/Digest.h"
+#include "core/Digest.h"
 
 namespace server {
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <thread>
 
-#include "engine/files/Database.h"
+#include "core/Database.h"
 #include "server/scripts/Script.h"
 
 namespace server {

@@ -1,7 +1,7 @@
 // The sections of an answer, which the game merges into its own records.
 #pragma once
 
-#include "engine/core/Json.h"
+#include "core/Json.h"
 #include "server/Account.h"
 
 namespace server {

@@ -1,7 +1,7 @@
 #include "server/Server.h"
 
-#include "engine/files/Disk.h"
-#include "engine/files/FileSearch.h"
+#include "core/Disk.h"
+#include "core/FileSearch.h"
 #include "server/ScriptRunner.h"
 #include "server/WebServer.h"
 #include "server/relay/Relay.h"

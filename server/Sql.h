@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/files/Database.h"
+#include "core/Database.h"
 #include "master/Row.h"
 
 namespace server {

@@ -1,6 +1,6 @@
 #include "server/WebServer.h"
 
-#include "engine/files/Disk.h"
+#include "core/Disk.h"
 #include "server/HttpServer.h"
 #include "server/ScriptRunner.h"
 

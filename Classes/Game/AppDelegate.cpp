@@ -10,8 +10,8 @@
 #include "System/SystemServices.h"
 #include "System/WideLayout.h"
 #include "anim/Packs.h"
-#include "engine/core/MainThread.h"
-#include "engine/files/FileSearch.h"
+#include "core/FileSearch.h"
+#include "core/MainThread.h"
 #include "engine/scene/Director.h"
 #include "engine/script/ScriptEngine.h"
 
@@ -56,7 +56,7 @@ void setSearchPaths() {
 }  // namespace
 
 AppDelegate::~AppDelegate() {
-    if (GameManager::getInstance()) screens().closeAllScreens();
+    if (isGameRunning()) screens().closeAllScreens();
     Director::shutDown();
     engine::dropPostedWork();
     AudioManager::destroyInstance();
@@ -88,9 +88,9 @@ bool AppDelegate::launch() {
 void AppDelegate::enterBackground() {
     gameLogHere();
     Director::instance().pause();
-    if (GameManager* manager = GameManager::getInstance()) {
-        manager->setBackgroundTimeInit();
-        manager->pause();
+    if (isGameRunning()) {
+        game().setBackgroundTimeInit();
+        game().pause();
     }
     gameLogHere();
 }
@@ -98,9 +98,9 @@ void AppDelegate::enterBackground() {
 void AppDelegate::enterForeground() {
     gameLogHere();
     Director::instance().resume();
-    if (GameManager* manager = GameManager::getInstance()) {
-        manager->setBackgroundTime();
-        manager->resume();
+    if (isGameRunning()) {
+        game().setBackgroundTime();
+        game().resume();
     }
     gameLogHere();
 }

@@ -1,10 +1,12 @@
 // The developer's menu. Its entries go to debugEditMenu, which this build leaves empty.
 #include <ranges>
 
-#include "Game/GameManager.h"
+#include "Game/DebugSwitches.h"
+#include "Game/LoginSession.h"
 #include "Game/MainScene.h"
 #include "Game/Records/PlayerRecords.h"
 #include "Game/Request.h"
+#include "Game/Story/StoryStarts.h"
 #include "Game/TutorialState.h"
 #include "System/AlertViewManager.h"
 #include "System/DBManager.h"
@@ -107,7 +109,7 @@ void hideMenu(Node& scene) {
 void loginAtStep(Node& scene, int step) {
     hideMenu(scene);
     tutorialState().setTutorial(step);
-    game().login();
+    loginSession().login();
 }
 
 }  // namespace
@@ -117,11 +119,11 @@ void MainScene::debugInit() {
     numberEntry("全キャラ追加:", [](int) { debugCharaAllAdd(masterCount("chara")); });
     numberEntry("ストーリー:", [this](int id) {
         hideMenu(*this);
-        game().storyStartForce(id, {}, true, true);
+        storyStartForce(id, {}, true, true);
     });
     numberEntry("育成ストーリー:", [this](int id) {
         hideMenu(*this);
-        game().storyTraningStartForce(id, {}, false);
+        storyTraningStartForce(id, {}, false);
     });
     numberEntry("強制イベント:", debugEventForce);
     numberEntry("強制外出発生:", debugOutForce);
@@ -130,9 +132,9 @@ void MainScene::debugInit() {
     numberEntry("グッズ追加:", debugGoodsAdd);
     numberEntry("全グッズ追加:", [](int) { debugGoodsAllAdd(masterCount("goods")); });
     numberEntry("ユーザーレベル変更:", debugUserLevel);
-    numberEntry("全ステージオープン(0:off 1:on):", [](int n) { game().setForceStage(n == 1); });
-    numberEntry("アニメ種類別５つ(0:off 1:on):", [](int n) { game().setForceAnime(n == 1); });
-    numberEntry("バトルすぐクリア(0:off 1:on):", [](int n) { game().setStageForceClear(n == 1); });
+    numberEntry("全ステージオープン(0:off 1:on):", [](int n) { debugSwitches().setForceStage(n == 1); });
+    numberEntry("アニメ種類別５つ(0:off 1:on):", [](int n) { debugSwitches().setForceAnime(n == 1); });
+    numberEntry("バトルすぐクリア(0:off 1:on):", [](int n) { debugSwitches().setStageForceClear(n == 1); });
     switchEntry("育成パラメータ全開(0:off 1:on):", debugCharaParam);
     switchEntry("チュートリアルスキップ(0:off 1:on)", [this] { loginAtStep(*this, kTutorialFinished); });
     switchEntry("チュートリアルリセット(0:off 1:on)", [this] { loginAtStep(*this, kTutorialName); });

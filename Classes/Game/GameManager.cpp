@@ -2,8 +2,8 @@
 
 #include "Game/Battle/Battle.h"
 #include "Game/HeaderBar.h"
-#include "Game/RunningGame.h"
 #include "Game/Story/Story.h"
+#include "Game/Story/StoryStarts.h"
 #include "System/AdUtils.h"
 #include "System/AlertViewManager.h"
 #include "System/AudioManager.h"
@@ -13,13 +13,10 @@
 #include "System/News.h"
 #include "System/UserDefaultCache.h"
 #include "System/WorldPosition.h"
-#include "anim/Packs.h"
 #include "engine/render/Picture.h"
 #include "engine/scene/Director.h"
 
 namespace {
-
-constexpr int kFrameCycle = 61;
 
 void askToQuit() {
     const auto onAnswer = [](AlertViewManager::ButtonType button) {
@@ -32,16 +29,10 @@ void askToQuit() {
 }  // namespace
 
 GameManager::GameManager() {
-    s_instance = this;
-    ScreenHost::setInstance(this);
-    setRunningGame({&m_records, &m_screens, &m_tutorial, &m_session});
+    m_session.setLoginStart([this] { loginStart(); });
 }
 
-GameManager::~GameManager() {
-    setRunningGame({});
-    ScreenHost::setInstance(nullptr);
-    s_instance = nullptr;
-}
+GameManager::~GameManager() = default;
 
 void GameManager::init(Node& root) {
     m_root = root;
@@ -75,7 +66,7 @@ void GameManager::wireRootButtons() {
         }
     });
     onTap(passThrough(m_tutorial.tutorialOverlay().at<Button>("tutorial_button")), Se::Button,
-          [this] { storyTutorialReStart(); });
+          [] { storyTutorialReStart(); });
 }
 
 void GameManager::update() {
@@ -85,8 +76,6 @@ void GameManager::update() {
     stopCheck();
     if (m_stopped) return;
 
-    ++m_frameTotal;
-    m_frameCounter = (m_frameCounter + 1) % kFrameCycle;
     if (m_session.isLoggedIn()) energy_update();
     if (Node& overlay = m_tutorial.tutorialOverlay(); overlay.isVisible()) {
         Node& button = overlay.at("tutorial_button");
@@ -135,7 +124,7 @@ void GameManager::stopCheck() {
     m_stopped = true;
     pause();
     m_root->unscheduleUpdate();
-    stopNowSound();
+    m_music.stop();
 }
 
 void GameManager::restart() {
@@ -143,7 +132,7 @@ void GameManager::restart() {
     m_stopped = m_stopRequested = false;
     resume();
     m_root->scheduleUpdate();
-    playNowSound();
+    m_music.play();
 }
 
 void GameManager::pause() {
@@ -157,18 +146,4 @@ void GameManager::resume() {
 bool GameManager::isDBLoading() {
     const DBManager* db = DBManager::getInstance();
     return db && db->isDBLoading();
-}
-
-void GameManager::setAnimeSpeed(bool fast) {
-    m_fastAnimation = fast;
-    anim::setFast(fast);
-    AudioManager::getInstance()->changePlaySimpleSpeed();
-}
-
-void GameManager::setForceAnime(bool forced) {
-    localStore().setBoolForKey("forceAnime", forced);
-}
-
-void GameManager::setForceStage(bool forced) {
-    localStore().setBoolForKey("forceStage", forced);
 }

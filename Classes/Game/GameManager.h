@@ -1,5 +1,5 @@
-// The hub that every screen goes through: the current mode, the frame, what each tutorial step shows and the story
-// starts. The records, the screen stack, the tutorial's progress and the login session are parts of their own, which
+// The hub that every screen goes through: the current mode, the frame and the root's bars. The records, the screen
+// stack, the tutorial's progress and its course, the footer's hold and the login session are parts of their own, which
 // it holds; a file that needs one of them includes that part's header and calls it through its accessor, such as
 // `playerRecords()`. The one-line forwards below keep the manager's own names for what the parts do. Each group below
 // names the file that holds it.
@@ -11,35 +11,24 @@
 #include <utility>
 #include <vector>
 
+#include "Game/DebugSwitches.h"
+#include "Game/FooterHold.h"
 #include "Game/LoginSession.h"
+#include "Game/Mode.h"
+#include "Game/ModeMusic.h"
 #include "Game/Records/PlayerRecords.h"
+#include "Game/RunningGame.h"
 #include "Game/ScreenStack.h"
 #include "Game/Story/StoryEnd.h"
+#include "Game/TutorialCourse.h"
 #include "Game/TutorialState.h"
 #include "System/EngineNames.h"
 #include "System/ScreenHost.h"
 
 class News;
 
-enum class Mode {
-    None = -1,
-    Tutorial = 0,
-    Title = 1,
-    Home = 2,
-    Stage = 3,
-    Empty = 4,
-    Ota = 5,
-    Traning = 6,
-    Gacha = 7,
-    FooterOnly = 8,
-    Menu = 9,
-};
-
-class GameManager : private ScreenHost {
+class GameManager : private ScreenHost, private ModeSwitch {
 public:
-    /// Null outside the life of the root scene.
-    static GameManager* getInstance() { return s_instance; }
-
     GameManager();
     ~GameManager();
     GameManager(const GameManager&) = delete;
@@ -53,9 +42,6 @@ public:
     /// The root layout, "MainScene.csb".
     Node& root() const { return *m_root; }
 
-    /// Counts 0 to 60, round and round.
-    int getFrameCounter() const { return m_frameCounter; }
-    int getFrameAllCounter() const { return m_frameTotal; }
     static bool isDBLoading();
 
     /// Suspends and resumes the audio.
@@ -65,39 +51,23 @@ public:
     void stop() override { m_stopRequested = true; }
     void restart();
 
-    /// Double speed for sprite animations and their sounds.
-    void setAnimeSpeed(bool fast);
-    bool getAnimeSpeed() const { return m_fastAnimation; }
-
     bool getBackKeyReleasedRequest() const { return m_backKeyRequested; }
     void setBackKeyReleasedRequest(bool requested) { m_backKeyRequested = requested; }
     bool getBackKeyReleased() const { return m_backKeyReleased; }
     void setBackKeyReleased(bool released) { m_backKeyReleased = released; }
     int getCurrentCharaLine() const { return m_currentCharaLine; }
     void setCurrentCharaLine(int line) { m_currentCharaLine = line; }
-    bool getStageForceClear() const { return m_stageForceClear; }
-    void setStageForceClear(bool forced) { m_stageForceClear = forced; }
-    /// The debug menu stores these two switches, but this build never obeys them.
-    bool isForceAnime() const { return false; }
-    bool isForceStage() const { return false; }
-    void setForceAnime(bool forced);
-    void setForceStage(bool forced);
 
     // Modes and the root's layers: GameManagerScreens.cpp
 
-    void changeMode(Mode mode);
-    Mode getMode() const { return m_mode; }
-    /// A page in the middle of something that ends only as a whole, such as a training step, holds the footer while
-    /// `busy` says so: a button tapped meanwhile takes the player there once the page is done.
-    void holdFooter(Node& page, std::function<bool()> busy);
-    /// A footer button waits for the page that holds it.
-    bool isFooterWaiting() const { return m_footerWaiting != Mode::None; }
+    void changeMode(Mode mode) override;
+    Mode getMode() const override { return m_mode; }
+    // The footer's hold: FooterHold.h, which these forward to.
+    void holdFooter(Node& page, std::function<bool()> busy) { m_footer.holdFooter(page, std::move(busy)); }
+    bool isFooterWaiting() const { return m_footer.isFooterWaiting(); }
     /// Handed from a home banner to the screen that it opens; -1 at other times.
     int getHomeChangeValue() const { return m_homeChangeValue; }
     void setHomeChangeValue(int value) { m_homeChangeValue = value; }
-    /// The music of the current mode.
-    void playNowSound();
-    void stopNowSound();
 
     void addLoadingFigure(Node& parent, const std::string& name, int masterId) override;
     void setWall(bool shown);
@@ -143,7 +113,7 @@ public:
     // Login: LoginSession.h, which these forward to, and GameManagerLogin.cpp
 
     /// Signs up on a new device and logs in on any other, then goes home or on with the tutorial.
-    void login();
+    void login() { m_session.login(); }
     void loginStart();
     int getPvpNowRank() const { return m_session.getPvpNowRank(); }
     static int getPvpNowRankCheck() { return LoginSession::getPvpNowRankCheck(); }
@@ -151,21 +121,17 @@ public:
 
     // Energy, absence, bonuses and news: GameManagerBonus.cpp
 
-    int getEnergyMax() const;
     void energy_update();
     void setBackgroundTimeInit();
     void setBackgroundTime();
     int getSecondsAway() const { return m_secondsAway; }
     /// Offers today's bonuses unless they were claimed.
     void loginBonusCheck();
-    /// The rows of "present_box" that wait for this player, in order.
-    std::vector<int> getWaitingPresents() const;
-    int getPresentBoxNum() const { return static_cast<int>(getWaitingPresents().size()); }
     void startNews(Callback onClose, bool fade);
     int getGachaNum(int gachaId) const;
     void useGachaNum(int gachaId);
 
-    // The tutorial: TutorialState.h, which these forward to, and GameManagerTutorial.cpp
+    // The tutorial: TutorialState.h and TutorialCourse.h, which these forward to
 
     int getTutorial() const { return m_tutorial.getTutorial(); }
     void setTutorial(int step) { m_tutorial.setTutorial(step); }
@@ -173,7 +139,7 @@ public:
     int getSubTutorial() const { return m_tutorial.getSubTutorial(); }
     void addSubTutorial() { m_tutorial.addSubTutorial(); }
     /// Shows what belongs to the current step.
-    void tutorialMain();
+    void tutorialMain() { m_course.tutorialMain(); }
     void tutorialMove(int step, int subStep, bool main) { m_tutorial.tutorialMove(step, subStep, main); }
     bool getTutorialEtc(int number) const { return m_tutorial.getTutorialEtc(number); }
     void startTutorialEtc(int number) { m_tutorial.startTutorialEtc(number); }
@@ -190,16 +156,6 @@ public:
         m_tutorial.setFocusTap(holder, number, std::move(action));
     }
 
-    // Story starts: GameManagerStories.cpp
-
-    /// A story that was seen before ends at once, with 0.
-    void storyStart(int storyId, StoryEnd onEnd, bool skippable);
-    void storyStartForce(int storyId, StoryEnd onEnd, bool skippable, bool showFast);
-    void storyTraningStartForce(int storyId, StoryEnd onEnd, bool skippable);
-    /// Plays over the screen that it explains; afterwards the overlay's button can replay it.
-    void storyTutorialStart(int storyId, StoryEnd onEnd = {}, bool skippable = false);
-    void storyTutorialReStart();
-
 private:
     void wireRootButtons();
     void handleBackKey();
@@ -213,8 +169,6 @@ private:
     void modeChangeMain();
     void loginAfter();
 
-    static inline GameManager* s_instance = nullptr;
-
     Ref<Node> m_root;
     Ref<News> m_news;
     ScreenStack m_screens;
@@ -226,22 +180,15 @@ private:
 
     Mode m_mode = Mode::None;
     Mode m_previousMode = Mode::None;
-    /// The page that holds the footer, what tells whether it still does, and the mode tapped meanwhile.
-    Weak<Node> m_footerHolder;
-    std::function<bool()> m_footerBusy;
-    Mode m_footerWaiting = Mode::None;
+    FooterHold m_footer;
     bool m_firstHome = true;
     int m_homeChangeValue = -1;
 
-    int m_frameCounter = 0;
-    int m_frameTotal = 0;
     bool m_stopRequested = false;
     bool m_stopped = false;
-    bool m_fastAnimation = false;
     bool m_backKeyRequested = false;
     bool m_backKeyReleased = false;
     int m_currentCharaLine = 0;
-    bool m_stageForceClear = false;
 
     PlayerRecords m_records;
 
@@ -250,9 +197,15 @@ private:
     int m_secondsAway = 0;
 
     TutorialState m_tutorial{m_records};
+    TutorialCourse m_course{m_tutorial, m_screens, *this};
+
+    ModeMusic m_music{m_session};
+    DebugSwitches m_debug;
+
+    /// Last, so that the table is filled once every part is made and emptied before any is gone.
+    InstalledGame m_installed{
+        {this, &m_records, &m_screens, &m_tutorial, &m_course, &m_footer, &m_session, &m_music, &m_debug, this}};
 };
 
-/// `game().changeMode(Mode::Home)`
-inline GameManager& game() {
-    return *GameManager::getInstance();
-}
+/// `game().changeMode(Mode::Home)`. The manager lives as long as the root scene.
+GameManager& game();

@@ -6,41 +6,21 @@
 #include "System/News.h"
 #include "System/TimeUtils.h"
 #include "System/UserDefaultCache.h"
+#include "master/Energy.h"
 
 namespace {
 
-constexpr int kSecondsPerEnergy = 180;
 constexpr int kLongestAbsence = 12 * 60 * 60;
-constexpr int kEveryPlayer = -1;
-
-bool isAddressedTo(const Row& present, const std::string& playerId) {
-    const int listId = convertInteger(present, "present_user_list_id");
-    if (listId == kEveryPlayer) return true;
-    return std::ranges::count(convertStringList(masterRow("present_user_list", listId), "name_list"), playerId) > 0;
-}
 
 }  // namespace
 
-int GameManager::getEnergyMax() const {
-    return convertInteger(masterRow("user", m_records.getUserData().userLevel - 1), "energy_max");
-}
-
 void GameManager::energy_update() {
     UserData& user = m_records.getUserData();
-    const std::int64_t gained = (std::int64_t{currentTime()} - user.userEnergyTime) / kSecondsPerEnergy;
-    // A clock that was set back gives a negative gain, which must not cost energy.
-    if (gained <= 0) return;
-    const int missing = getEnergyMax() - user.userEnergy;
-    if (missing <= 0) return;
-    // The server keeps the part of a period already waited, and its answers overwrite ours; so must we, or the
-    // header shows a point fewer than the server holds after every time away.
-    if (gained >= missing) {
-        user.userEnergy += missing;
-        user.userEnergyTime = currentTime();
-    } else {
-        user.userEnergy += static_cast<int>(gained);
-        user.userEnergyTime += static_cast<int>(gained * kSecondsPerEnergy);
-    }
+    // Counted as the server counts, whose answers overwrite ours.
+    const master::Energy now =
+        master::regainEnergy({user.userEnergy, user.userEnergyTime}, m_records.getEnergyMax(), currentTime());
+    user.userEnergy = now.count;
+    user.userEnergyTime = static_cast<int>(now.since);
 }
 
 void GameManager::setBackgroundTimeInit() {
@@ -55,18 +35,6 @@ void GameManager::setBackgroundTime() {
 
 void GameManager::loginBonusCheck() {
     offerLoginBonuses(m_session.loginTime());
-}
-
-std::vector<int> GameManager::getWaitingPresents() const {
-    const UserData& user = m_records.getUserData();
-    std::vector<int> waiting;
-    for (const auto& [id, present] : masterTable("present_box")) {
-        if (id > user.userPresentId && currentTime() < changeDateTime(convertString(present, "end_time")) &&
-            isAddressedTo(present, user.objectId)) {
-            waiting.push_back(id);
-        }
-    }
-    return waiting;
 }
 
 void GameManager::startNews(Callback onClose, bool fade) {

@@ -2,11 +2,6 @@
 #include "System/HostBridges.h"
 #include "System/MasterData.h"
 
-void GameManager::login() {
-    uiReset();
-    m_session.login([this] { loginStart(); });
-}
-
 void GameManager::loginStart() {
     loginAfter();
     GoogleAnalyticsTracker::sendScreen("GameManager::login");

@@ -8,7 +8,6 @@
 #include "Game/Stage/StageModeSelect.h"
 #include "Game/Title.h"
 #include "System/AdUtils.h"
-#include "System/AudioManager.h"
 #include "System/UserDefaultCache.h"
 #include "System/WideLayout.h"
 #include "engine/scene/Particles.h"
@@ -44,32 +43,26 @@ void GameManager::wireFooter() {
     }
 }
 
-void GameManager::holdFooter(Node& page, std::function<bool()> busy) {
-    m_footerHolder = page;
-    m_footerBusy = std::move(busy);
-    m_footerWaiting = Mode::None;
-}
-
 // The tab of the mode one is in does nothing, held or not. One that waits for a step is lit meanwhile.
 void GameManager::footerTap(Mode mode) {
     if (mode == m_mode) return;
     if (!footerHeld()) return changeMode(mode);
-    if (m_footerWaiting != Mode::None) setFooterIcon(*m_root, m_footerWaiting, false);
-    m_footerWaiting = mode;
+    if (m_footer.isFooterWaiting()) setFooterIcon(*m_root, m_footer.waiting(), false);
+    m_footer.wait(mode);
     setFooterIcon(*m_root, mode, true);
 }
 
 bool GameManager::footerHeld() const {
-    return m_footerHolder && m_footerHolder.get() == m_screens.topPage() && m_footerBusy();
+    return m_footer.isHeld(m_screens.topPage());
 }
 
 // Once a frame, outside the page's own callbacks, since the change of mode frees the page. The story or dialog that
 // a step ends with is part of it too.
 void GameManager::footerWaitUpdate() {
-    if (m_footerWaiting == Mode::None || footerHeld() || !isNoPopup()) return;
+    if (!m_footer.isFooterWaiting() || footerHeld() || !isNoPopup()) return;
     // A page that went another way, or was covered, takes the tap with it.
-    const bool holderOnTop = m_footerHolder && m_footerHolder.get() == m_screens.topPage();
-    const Mode mode = std::exchange(m_footerWaiting, Mode::None);
+    const bool holderOnTop = m_footer.isHolder(m_screens.topPage());
+    const Mode mode = m_footer.takeWaiting();
     if (holderOnTop) return changeMode(mode);
     if (mode != m_mode) setFooterIcon(*m_root, mode, false);
 }
@@ -78,7 +71,10 @@ void GameManager::changeMode(Mode mode) {
     if (mode == m_mode) return;
     m_previousMode = std::exchange(m_mode, mode);
     localStore().setIntegerForKey("mode", static_cast<int>(mode));
-    playNowSound();
+    m_music.setTune(mode == Mode::None    ? ModeMusic::Tune::None
+                    : mode == Mode::Title ? ModeMusic::Tune::Title
+                                          : ModeMusic::Tune::Main);
+    m_music.play();
 
     if (m_previousMode == Mode::Title) setWall(is_iPad());
     setFooterIcon(*m_root, m_previousMode, false);
@@ -131,17 +127,6 @@ void GameManager::modeChangeMain() {
         case Mode::Empty:
         case Mode::None: break;
     }
-}
-
-void GameManager::playNowSound() {
-    if (m_mode == Mode::None) return;
-    const bool onTitle = m_mode == Mode::Title;
-    if (onTitle) m_session.end();
-    AudioManager::getInstance()->playBackgroundMusic(onTitle ? "title.mp3" : "gacha_top.mp3", kLoopForever, 1.0f);
-}
-
-void GameManager::stopNowSound() {
-    AudioManager::getInstance()->stop();
 }
 
 void GameManager::addLoadingFigure(Node& parent, const std::string& name, int masterId) {

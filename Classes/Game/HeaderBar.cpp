@@ -1,6 +1,5 @@
 #include "Game/HeaderBar.h"
 
-#include "Game/GameManager.h"
 #include "Game/Records/PlayerRecords.h"
 #include "System/Screen.h"
 
@@ -23,7 +22,7 @@ void headerUpdate(Node& header, const Node& pages, const std::string& title) {
     header.at<Text>("ticket").setString(to_string_int(user.getPoint()));
     header.at<Text>("level").setString(to_string_int(user.userLevel));
     header.at<Text>("energy").setString(to_string_int(user.userEnergy));
-    header.at<Text>("energy_max").setString(to_string_int(game().getEnergyMax()));
+    header.at<Text>("energy_max").setString(to_string_int(playerRecords().getEnergyMax()));
 
     if (!title.empty()) {
         showTitle(header, title);

@@ -4,6 +4,7 @@
 
 #include "Game/LoginBonus.h"
 #include "Game/Records/PlayerRecords.h"
+#include "Game/ScreenStack.h"
 #include "System/AdUtils.h"
 #include "System/AppVersion.h"
 #include "System/DBData.h"
@@ -12,7 +13,7 @@
 #include "System/MasterData.h"
 #include "System/TimeUtils.h"
 #include "System/UserDefaultCache.h"
-#include "engine/core/Json.h"
+#include "core/Json.h"
 
 namespace {
 
@@ -34,6 +35,11 @@ std::string loginText(bool seasonChanged) {
 }
 
 }  // namespace
+
+void LoginSession::login() {
+    screens().uiReset();
+    login(m_loginStart);
+}
 
 void LoginSession::login(Callback onLoggedIn) {
     gameLog("login");

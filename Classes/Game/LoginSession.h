@@ -2,6 +2,8 @@
 // The game manager starts it and, once the records are merged, takes the player on.
 #pragma once
 
+#include <utility>
+
 #include "System/EngineNames.h"
 
 class PlayerRecords;
@@ -11,6 +13,11 @@ public:
     /// The answers of the sign-up and the login are merged into these.
     explicit LoginSession(PlayerRecords& records) : m_records(records) {}
 
+    /// What a merged answer of `login()` leads to. The game manager sets it, to take the player home or on with the
+    /// tutorial.
+    void setLoginStart(Callback start) { m_loginStart = std::move(start); }
+    /// Clears the screens, then signs up or logs in as below and goes on to the login start.
+    void login();
     /// Signs up on a new device and logs in on any other; `onLoggedIn` runs once the answer is merged.
     void login(Callback onLoggedIn);
     /// Settles the season, which a sign-up leaves to find, and keeps it for the next login.
@@ -32,6 +39,7 @@ private:
     void signUp(Callback onLoggedIn);
 
     PlayerRecords& m_records;
+    Callback m_loginStart;
     bool m_loggedIn = false;
     int m_loginTime = 0;
     int m_season = -1;

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Json.h"
+#include "core/Json.h"
 
 namespace engine {
 class Node;

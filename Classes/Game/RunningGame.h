@@ -1,19 +1,42 @@
-// Where the running game's records, screens, tutorial and login session are found, through `playerRecords()`,
-// `screens()`, `tutorialState()` and `loginSession()`, which their own headers declare. The game manager fills it with
-// its own for as long as it lives, so that neither they nor those who call them need anything of the manager.
+// The one table of the running game: the manager, reached through `game()`, and its parts, through `playerRecords()`,
+// `screens()`, `tutorialState()`, `tutorialCourse()`, `footerHold()`, `loginSession()`, `modeMusic()` and
+// `debugSwitches()`, which their own headers declare, and the screen host that `System` reaches through `screenHost()`.
+// The game manager installs its own for as long as it lives, and a test may install the parts alone. Asking for one
+// that is not installed stops the program with its name, rather than reading a null reference.
 #pragma once
 
+class DebugSwitches;
+class FooterHold;
+class GameManager;
 class LoginSession;
+class ModeMusic;
 class PlayerRecords;
+class ScreenHost;
 class ScreenStack;
+class TutorialCourse;
 class TutorialState;
 
 struct RunningGame {
+    GameManager* game = nullptr;
     PlayerRecords* records = nullptr;
     ScreenStack* screens = nullptr;
     TutorialState* tutorial = nullptr;
+    TutorialCourse* course = nullptr;
+    FooterHold* footer = nullptr;
     LoginSession* session = nullptr;
+    ModeMusic* music = nullptr;
+    DebugSwitches* debug = nullptr;
+    ScreenHost* host = nullptr;
 };
 
-/// Empty while no game runs.
-void setRunningGame(const RunningGame& running);
+/// Holds the table for as long as it lives, and empties it afterwards. One at a time.
+class InstalledGame {
+public:
+    explicit InstalledGame(const RunningGame& running);
+    ~InstalledGame();
+    InstalledGame(const InstalledGame&) = delete;
+    InstalledGame& operator=(const InstalledGame&) = delete;
+};
+
+/// Whether a game runs. What can outlive it, such as a page freed as the program ends, asks before it reaches in.
+bool isGameRunning();

@@ -18,6 +18,8 @@ public:
     /// longer, and hides the popup layer once empty.
     void update();
 
+    /// The root layout, which a shake moves as a whole.
+    Node& root() const { return *m_root; }
     Node& pages() const { return *m_pages; }
     /// Null while there is no page.
     Node* topPage() const;

@@ -5,6 +5,7 @@
 #include "System/Effects.h"
 #include "System/Popup.h"
 #include "System/WideLayout.h"
+#include "engine/scene/Director.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ void Title::Setting() {
 }
 
 void Title::update(float) {
-    if (m_ready && !GameManager::isDBLoading() && game().getFrameCounter() == 0) {
+    if (m_ready && !GameManager::isDBLoading() && engine::Director::instance().frameCounter() == 0) {
         m_promptShown = !m_promptShown;
         at("play_start").setVisible(m_promptShown);
     }

@@ -1,5 +1,5 @@
 // Where the player stands in the first course and its side lessons, kept in the local store, and the highlights that
-// point at what to touch next. What each step shows is the game manager's `tutorialMain`.
+// point at what to touch next. What each step shows is the first course's, `TutorialCourse::tutorialMain`.
 #pragma once
 
 #include "System/EngineNames.h"

@@ -1,12 +1,13 @@
 #include "Game/TutorialTour.h"
 
-#include "Game/GameManager.h"
+#include "Game/Story/StoryStarts.h"
+#include "Game/TutorialState.h"
 
 void tutorialTour(Node& highlights, std::vector<TourStop> stops, Callback onEnd) {
     const TourStop stop = stops.front();
     stops.erase(stops.begin());
     if (stop.focus != TourStop::kNoFocus) tutorialState().setFocus(highlights, stop.focus);
-    game().storyTutorialStart(stop.story, highlights.guarded([&highlights, stop, stops, onEnd](int) {
+    storyTutorialStart(stop.story, highlights.guarded([&highlights, stop, stops, onEnd](int) {
         if (stops.empty()) return onEnd();
         if (stop.focus != TourStop::kNoFocus && stop.focus != stops.front().focus) {
             tutorialState().nonFocus(highlights, stop.focus);

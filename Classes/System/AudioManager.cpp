@@ -5,8 +5,8 @@
 #include "System/UserDefaultCache.h"
 #include "anim/Packs.h"
 #include "audio/Bank.h"
-#include "engine/core/Fault.h"
-#include "engine/files/FileSearch.h"
+#include "core/Fault.h"
+#include "core/FileSearch.h"
 
 namespace {
 

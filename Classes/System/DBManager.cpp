@@ -11,8 +11,8 @@
 #include "System/Popup.h"
 #include "System/ScreenHost.h"
 #include "System/UserDefaultCache.h"
-#include "engine/core/Digest.h"
-#include "engine/core/Json.h"
+#include "core/Digest.h"
+#include "core/Json.h"
 #include "engine/net/AssetUpdater.h"
 #include "engine/ui/LoadingBar.h"
 

@@ -9,9 +9,9 @@
 #include "System/News.h"
 #include "System/Popup.h"
 #include "System/UserDefaultCache.h"
-#include "engine/core/Fault.h"
-#include "engine/files/Disk.h"
-#include "engine/files/FileSearch.h"
+#include "core/Disk.h"
+#include "core/Fault.h"
+#include "core/FileSearch.h"
 #include "engine/net/AssetUpdater.h"
 
 using engine::AssetEvent;

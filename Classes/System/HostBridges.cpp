@@ -1,6 +1,6 @@
 #include "System/HostBridges.h"
 
-#include "engine/files/FileSearch.h"
+#include "core/FileSearch.h"
 #include "host/Host.h"
 
 void GoogleAnalyticsTracker::sendScreen(const std::string& name) {

@@ -7,7 +7,7 @@
 #include "System/Format.h"
 #include "System/HostBridges.h"
 #include "System/Log.h"
-#include "engine/core/MainThread.h"
+#include "core/MainThread.h"
 
 namespace {
 

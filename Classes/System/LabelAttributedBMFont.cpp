@@ -4,7 +4,7 @@
 
 #include "System/Format.h"
 #include "System/Log.h"
-#include "engine/core/Utf8.h"
+#include "core/Utf8.h"
 #include "engine/scene/Director.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "System/Format.h"
 #include "System/TextUtils.h"
 #include "System/WorldPosition.h"
-#include "engine/core/Digest.h"
+#include "core/Digest.h"
 #include "host/Host.h"
 
 namespace {

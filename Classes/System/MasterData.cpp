@@ -3,7 +3,7 @@
 #include "System/Format.h"
 #include "System/Log.h"
 #include "System/TextUtils.h"
-#include "engine/files/FileSearch.h"
+#include "core/FileSearch.h"
 #include "master/Tables.h"
 
 MasterData* MasterData::getInstance() {

@@ -1,7 +1,7 @@
 #include "System/MasterRow.h"
 
 #include "System/Format.h"
-#include "engine/core/Fault.h"
+#include "core/Fault.h"
 #include "master/Cells.h"
 
 const Row::Cell& masterCell(const Row& row, std::string_view column) {

@@ -7,7 +7,7 @@
 #include "System/Log.h"
 #include "System/TextUtils.h"
 #include "System/TimeUtils.h"
-#include "engine/core/Clock.h"
+#include "core/Clock.h"
 #include "host/Settings.h"
 
 namespace {

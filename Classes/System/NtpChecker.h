@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "engine/core/Object.h"
+#include "core/Object.h"
 #include "engine/net/HttpClient.h"
 
 enum class NtpResult { Undetermined, Ok, Ng };

@@ -1,7 +1,7 @@
 #include "System/Popup.h"
 
 #include "System/ScreenHost.h"
-#include "engine/core/Utf8.h"
+#include "core/Utf8.h"
 
 namespace {
 

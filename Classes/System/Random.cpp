@@ -4,7 +4,7 @@
 #include <optional>
 #include <random>
 
-#include "engine/core/Clock.h"
+#include "core/Clock.h"
 
 namespace {
 

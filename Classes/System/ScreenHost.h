@@ -25,7 +25,5 @@ private:
     static inline ScreenHost* s_instance = nullptr;
 };
 
-/// `screenHost().openDialog<Popup>()`
-inline ScreenHost& screenHost() {
-    return *ScreenHost::getInstance();
-}
+/// `screenHost().openDialog<Popup>()`. Stops the program, with a message, while no game is running.
+ScreenHost& screenHost();

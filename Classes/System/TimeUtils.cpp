@@ -4,7 +4,7 @@
 
 #include "System/Format.h"
 #include "System/MasterData.h"
-#include "engine/core/Clock.h"
+#include "core/Clock.h"
 #include "master/Dates.h"
 
 namespace {

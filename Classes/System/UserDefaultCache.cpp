@@ -1,6 +1,6 @@
 #include "System/UserDefaultCache.h"
 
-#include "engine/files/Store.h"
+#include "core/Store.h"
 
 namespace {
 

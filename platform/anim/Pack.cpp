@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Json.h"
+#include "core/Json.h"
 
 namespace anim {
 namespace {

@@ -19,7 +19,7 @@
 
 #include "anim/Player.h"
 #include "anim/Track.h"
-#include "engine/core/Geometry.h"
+#include "core/Geometry.h"
 
 namespace anim {
 

@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "anim/Pack.h"
-#include "engine/core/Fault.h"
-#include "engine/files/FileSearch.h"
+#include "core/Fault.h"
+#include "core/FileSearch.h"
 
 namespace anim {
 namespace {

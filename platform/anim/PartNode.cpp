@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "anim/Pack.h"
-#include "engine/core/Fault.h"
+#include "core/Fault.h"
 #include "engine/render/Canvas.h"
 
 namespace anim {

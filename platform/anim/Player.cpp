@@ -6,7 +6,7 @@
 
 #include "anim/Pack.h"
 #include "anim/PartNode.h"
-#include "engine/core/Fault.h"
+#include "core/Fault.h"
 
 namespace anim {
 

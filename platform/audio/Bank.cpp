@@ -5,7 +5,7 @@
 
 #include "audio/Decoder.h"
 #include "audio/Sound.h"
-#include "engine/core/Fault.h"
+#include "core/Fault.h"
 
 namespace audio {
 namespace {

@@ -6,7 +6,7 @@
 #include "audio/AudioEngine.h"
 #include "audio/Decoder.h"
 #include "audio/Sound.h"
-#include "engine/core/Fault.h"
+#include "core/Fault.h"
 
 namespace audio {
 namespace {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/files/Database.h"
+#include "core/Database.h"
 #include "master/Row.h"
 
 namespace master {

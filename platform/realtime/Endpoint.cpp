@@ -2,23 +2,29 @@
 
 #include <enet/enet.h>
 #include <enet/time.h>
+#include <linux/filter.h>
+#include <netinet/udp.h>
+#include <sys/socket.h>
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 
 #include "realtime/Wire.h"
 
 namespace realtime {
 namespace {
 
-/// A peer may stall for some seconds; one that stays silent this long, though asked again and again, is gone.
+/// A peer that has sent nothing at all for this long is gone, whatever came before.
 constexpr enet_uint32 kSilenceMilliseconds = 10'000;
-/// A stall makes the line look slow for a while afterwards, so a lost packet is asked for again only seconds
-/// later, and a second loss would pass the silence above: such a peer gets this long.
-constexpr enet_uint32 kSlowLineSilenceMilliseconds = 30'000;
-/// On a line that does not look slow, a silent peer has been asked this often within the silence above. The
-/// library's own check, made only when a packet falls due again, keeps to the same rule.
-constexpr enet_uint16 kSendsBeforeSilenceCounts = 4;
-constexpr enet_uint32 kTimeoutLimit = 1U << (kSendsBeforeSilenceCounts - 1);
+/// Once an answer is late, what awaits it is sent again this often, rather than at waits that double: so a line
+/// that comes back within the silence above is found again at once, at both ends.
+constexpr enet_uint32 kProbeMilliseconds = 200;
+/// An answer is late after the wait that the line's round trips suggest, but never after longer than this: a stall
+/// makes a line look slow for a while afterwards.
+constexpr enet_uint32 kLongestFirstWaitMilliseconds = 1000;
+/// The library's own verdict, on a packet that goes unanswered while the peer is heard, comes only after this.
+constexpr enet_uint32 kUnansweredMilliseconds = 30'000;
 constexpr enet_uint32 kSilenceCheckMilliseconds = 100;
 
 std::optional<ENetAddress> resolve(const std::string& host, int port) {
@@ -28,34 +34,90 @@ std::optional<ENetAddress> resolve(const std::string& host, int port) {
     return known ? std::optional(address) : std::nullopt;
 }
 
-/// Silence is the time since the peer last acknowledged anything, while something awaits its answer. The library
-/// judges it only when a packet falls due to be sent again, which with the waits doubling came up to twice as late.
-bool hasFallenSilent(ENetPeer& peer, enet_uint32 now) {
-    // A peer that has answered nothing since it connected is left to the library.
-    if (peer.state != ENET_PEER_STATE_CONNECTED || peer.lastReceiveTime == 0 ||
-        enet_list_empty(&peer.sentReliableCommands)) {
-        return false;
-    }
-    const enet_uint32 silence = ENET_TIME_DIFFERENCE(now, peer.lastReceiveTime);
-    if (silence >= kSlowLineSilenceMilliseconds) return true;
-    enet_uint16 sends = 0;
+/// What awaits the peer's answer is sent again no later than the probes call for. The library would otherwise
+/// double the wait with every try.
+void shortenWaits(ENetPeer& peer) {
     for (ENetListIterator command = enet_list_begin(&peer.sentReliableCommands);
          command != enet_list_end(&peer.sentReliableCommands); command = enet_list_next(command)) {
-        sends = std::max(sends, reinterpret_cast<const ENetOutgoingCommand*>(command)->sendAttempts);
+        auto& sent = *reinterpret_cast<ENetOutgoingCommand*>(command);
+        const enet_uint32 longest = sent.sendAttempts > 1 ? kProbeMilliseconds : kLongestFirstWaitMilliseconds;
+        sent.roundTripTimeout = std::min(sent.roundTripTimeout, longest);
+        // The library looks at its packets again only when the earliest of them falls due.
+        const enet_uint32 due = sent.sentTime + sent.roundTripTimeout;
+        if (ENET_TIME_LESS(due, peer.nextTimeout)) peer.nextTimeout = due;
     }
-    return silence >= kSilenceMilliseconds && sends >= kSendsBeforeSilenceCounts;
 }
 
-ENetHost* openHost(const ENetAddress* address, std::size_t peers) {
+/// Lets the system throw away, before anybody reads them, the datagrams that the library would ignore at its first
+/// look: too short for a command, compressed (never used here), for a peer that cannot be, or whose first command
+/// is no command at all. Noise then costs the thread that reads the socket almost nothing.
+void ignoreNoise(ENetHost& host) {
+    constexpr std::uint32_t kUdp = sizeof(udphdr);
+    constexpr std::uint32_t kCommandHeader = 4;
+    const std::uint32_t peers = static_cast<std::uint32_t>(host.peerCount);
+    // Each jump counts the instructions that it skips; the last one drops.
+    std::array<sock_filter, 20> program = {{
+        BPF_STMT(BPF_LD | BPF_W | BPF_LEN, 0),
+        BPF_JUMP(BPF_JMP | BPF_JGE | BPF_K, kUdp + 2 + kCommandHeader, 0, 17),
+        BPF_STMT(BPF_LD | BPF_H | BPF_ABS, kUdp),
+        BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, ENET_PROTOCOL_HEADER_FLAG_COMPRESSED, 15, 0),
+        BPF_STMT(BPF_ST, 0),
+        BPF_STMT(BPF_ALU | BPF_AND | BPF_K, ENET_PROTOCOL_MAXIMUM_PEER_ID),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, ENET_PROTOCOL_MAXIMUM_PEER_ID, 1, 0),
+        BPF_JUMP(BPF_JMP | BPF_JGE | BPF_K, peers, 11, 0),
+        BPF_STMT(BPF_LD | BPF_MEM, 0),
+        BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, ENET_PROTOCOL_HEADER_FLAG_SENT_TIME, 2, 0),
+        BPF_STMT(BPF_LD | BPF_B | BPF_ABS, kUdp + 2),
+        BPF_STMT(BPF_JMP | BPF_JA, 3),
+        BPF_STMT(BPF_LD | BPF_W | BPF_LEN, 0),
+        BPF_JUMP(BPF_JMP | BPF_JGE | BPF_K, kUdp + 4 + kCommandHeader, 0, 5),
+        BPF_STMT(BPF_LD | BPF_B | BPF_ABS, kUdp + 4),
+        BPF_STMT(BPF_ALU | BPF_AND | BPF_K, ENET_PROTOCOL_COMMAND_MASK),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, ENET_PROTOCOL_COMMAND_NONE, 2, 0),
+        BPF_JUMP(BPF_JMP | BPF_JGE | BPF_K, ENET_PROTOCOL_COMMAND_COUNT, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, 0xFFFF'FFFF),
+        BPF_STMT(BPF_RET | BPF_K, 0),
+    }};
+    const sock_fprog filter{static_cast<unsigned short>(program.size()), program.data()};
+    // Without it the library still ignores the noise, only at a greater cost.
+    setsockopt(host.socket, SOL_SOCKET, SO_ATTACH_FILTER, &filter, sizeof filter);
+}
+
+/// The endpoint whose host is receiving on this thread.
+thread_local Endpoint* t_receiving = nullptr;
+
+}  // namespace
+
+_ENetHost* Endpoint::openHost(const _ENetAddress* address, std::size_t peers) {
     ENetHost* host = enet_host_create(address, peers, 1, 0, 0);
     if (host) {
         host->maximumPacketSize = kMaxPacketBytes;
         host->maximumWaitingData = 16 * kMaxPacketBytes;
+        host->intercept = &Endpoint::hear;
+        m_heard.assign(host->peerCount, 0);
     }
     return host;
 }
 
-}  // namespace
+// Every datagram that the library takes for a peer's counts as hearing from it, its questions as much as its answers.
+// The tests are the library's own.
+int Endpoint::hear(_ENetHost* host, _ENetEvent* /*event*/) {
+    if (!t_receiving || host->receivedDataLength < sizeof(ENetProtocolHeader)) return 0;
+    ENetProtocolHeader header;
+    std::memcpy(&header, host->receivedData, sizeof header);
+    const enet_uint16 field = ENET_NET_TO_HOST_16(header.peerID);
+    const std::size_t slot = field & ~(ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK);
+    if (slot >= host->peerCount || slot >= t_receiving->m_heard.size()) return 0;
+    const ENetPeer& peer = host->peers[slot];
+    const auto session =
+        static_cast<enet_uint8>((field & ENET_PROTOCOL_HEADER_SESSION_MASK) >> ENET_PROTOCOL_HEADER_SESSION_SHIFT);
+    const bool gone = peer.state == ENET_PEER_STATE_DISCONNECTED || peer.state == ENET_PEER_STATE_ZOMBIE;
+    const bool elsewhere =
+        peer.address.host != host->receivedAddress.host || peer.address.port != host->receivedAddress.port;
+    const bool otherSession = peer.outgoingPeerID < ENET_PROTOCOL_MAXIMUM_PEER_ID && session != peer.incomingSessionID;
+    if (!gone && !elsewhere && !otherSession) t_receiving->m_heard[slot] = enet_time_get();
+    return 0;
+}
 
 Endpoint::~Endpoint() {
     if (!m_host) return;
@@ -64,10 +126,13 @@ Endpoint::~Endpoint() {
     enet_host_destroy(m_host);
 }
 
-bool Endpoint::listen(const std::string& host, int port, std::size_t mostFromOneAddress) {
+bool Endpoint::listen(const std::string& host, int port, std::size_t mostFromOneAddress, int receiveBufferBytes) {
     const std::optional<ENetAddress> address = resolve(host, port);
     if (address && !m_host) m_host = openHost(&*address, kMostPeers);
     if (m_host) m_host->duplicatePeers = mostFromOneAddress;
+    if (m_host && receiveBufferBytes > 0)
+        enet_socket_set_option(m_host->socket, ENET_SOCKOPT_RCVBUF, receiveBufferBytes);
+    if (m_host) ignoreNoise(*m_host);
     return m_host != nullptr;
 }
 
@@ -83,7 +148,8 @@ std::optional<Endpoint::PeerId> Endpoint::connect(const std::string& host, int p
 }
 
 Endpoint::PeerId Endpoint::adopt(ENetPeer* peer) {
-    enet_peer_timeout(peer, kTimeoutLimit, kSilenceMilliseconds, kSlowLineSilenceMilliseconds);
+    enet_peer_timeout(peer, 0, kUnansweredMilliseconds, kUnansweredMilliseconds);
+    m_heard.at(static_cast<std::size_t>(peer - m_host->peers)) = enet_time_get();
     m_peers[++m_lastId] = peer;
     // The id rides on the peer, so that finding it costs nothing however many there are.
     peer->data = reinterpret_cast<void*>(static_cast<std::uintptr_t>(m_lastId));
@@ -117,7 +183,10 @@ std::optional<Endpoint::Event> Endpoint::poll(int milliseconds) {
     ENetEvent event;
     if (!m_host) return std::nullopt;
     if (std::optional<Event> silent = silentPeer()) return silent;
-    if (enet_host_service(m_host, &event, static_cast<enet_uint32>(milliseconds)) <= 0) return std::nullopt;
+    t_receiving = this;
+    const int serviced = enet_host_service(m_host, &event, static_cast<enet_uint32>(milliseconds));
+    t_receiving = nullptr;
+    if (serviced <= 0) return std::nullopt;
 
     const auto known = static_cast<PeerId>(reinterpret_cast<std::uintptr_t>(event.peer->data));
     const PeerId id = known != 0 && m_peers.contains(known) ? known : adopt(event.peer);
@@ -131,13 +200,24 @@ std::optional<Endpoint::Event> Endpoint::poll(int milliseconds) {
     return Event{Event::Kind::Received, id, std::move(packet)};
 }
 
+std::uint32_t Endpoint::silence(PeerId peer) const {
+    const auto found = m_peers.find(peer);
+    return found == m_peers.end() ? 0 : silence(*found->second);
+}
+
+std::uint32_t Endpoint::silence(const _ENetPeer& peer) const {
+    return ENET_TIME_DIFFERENCE(enet_time_get(), m_heard[static_cast<std::size_t>(&peer - m_host->peers)]);
+}
+
 std::optional<Endpoint::Event> Endpoint::silentPeer() {
-    // A busy relay polls without end, so this goes by the clock, not by polls that find nothing.
+    // A busy relay polls without end, so this goes by the clock, not by polls that find nothing. It comes round
+    // well before a shortened wait falls due.
     const enet_uint32 now = enet_time_get();
     if (now - m_lastSilenceCheck < kSilenceCheckMilliseconds) return std::nullopt;
     m_lastSilenceCheck = now;
-    const auto silent =
-        std::ranges::find_if(m_peers, [now](const auto& entry) { return hasFallenSilent(*entry.second, now); });
+    for (const auto& [id, peer] : m_peers) shortenWaits(*peer);
+    const auto silent = std::ranges::find_if(
+        m_peers, [this](const auto& entry) { return silence(*entry.second) >= kSilenceMilliseconds; });
     if (silent == m_peers.end()) return std::nullopt;
     const PeerId id = silent->first;
     // Should the line come back, the peer learns that it is gone.

@@ -1,6 +1,6 @@
 #include "realtime/Wire.h"
 
-#include "engine/core/Utf8.h"
+#include "core/Utf8.h"
 
 namespace realtime {
 namespace {

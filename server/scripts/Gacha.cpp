@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "engine/core/Clock.h"
+#include "core/Clock.h"
 #include "master/Dates.h"
 #include "server/Sections.h"
 #include "server/scripts/Script.h"

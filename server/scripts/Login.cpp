@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "engine/core/Clock.h"
+#include "core/Clock.h"
 #include "master/Cells.h"
 #include "server/scripts/Script.h"
 

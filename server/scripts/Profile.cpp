@@ -1,7 +1,7 @@
 // The scripts of the player's name and comment, and of moving to another device.
 #include <algorithm>
 
-#include "engine/core/Utf8.h"
+#include "core/Utf8.h"
 #include "server/scripts/Script.h"
 
 namespace server {

@@ -4,7 +4,7 @@
 #include <iterator>
 #include <optional>
 
-#include "engine/core/Clock.h"
+#include "core/Clock.h"
 #include "master/Dates.h"
 #include "server/scripts/Script.h"
 

@@ -1,5 +1,5 @@
 // What cards do to capsules, HP, action points and hands, with the numbers worked out by hand.
-#include "Game/GameManager.h"
+#include "Game/ScreenStack.h"
 #include "tests/battle/RulesTest.h"
 
 namespace {
@@ -62,7 +62,7 @@ TEST_F(EffectsTest, TakenCapsulesMakeRoomForNewOnesOfTheNewSize) {
 TEST_F(EffectsTest, TheFirstCapsuleTakenShakesTheScreenThoughItMovesAlready) {
     TestBattle& battle = startAtHand();
     battle.setCapsules(kPlayer, {{1, 0}, {2, 1}});
-    Node& root = game().root();
+    Node& root = screens().root();
     const Vec2 rest = root.position();
     root.run(act::delay(1000));
     bool moved = false;

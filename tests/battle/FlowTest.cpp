@@ -1,5 +1,5 @@
 // The order of a turn, the ways in which a battle ends, and that neither depends on the speed of the screen.
-#include "Game/GameManager.h"
+#include "Game/AnimeSpeed.h"
 #include "tests/battle/RulesTest.h"
 
 namespace {
@@ -115,7 +115,7 @@ TEST_F(SpeedTest, TheSameDecisionsGiveTheSameBattleAtAnySpeed) {
     const std::function<float()> uneven = [&] { return static_cast<float>(jitter.getRandom(250, 1)) / 1000; };
     for (const auto& [fast, frames] : {std::pair{false, even}, {true, even}, {false, uneven}}) {
         start(record);
-        game().setAnimeSpeed(fast);
+        setAnimeSpeed(fast);
         frameSeconds = frames;
         runToEnd(TestBattle::replaying(decisions), kTurns);
         EXPECT_EQ(battle().state(), expected) << (fast ? "double speed" : "normal speed");

@@ -4,9 +4,9 @@
 #include <gmock/gmock.h>
 
 #include "System/MasterData.h"
-#include "engine/files/Database.h"
-#include "engine/files/Disk.h"
-#include "engine/files/FileSearch.h"
+#include "core/Database.h"
+#include "core/Disk.h"
+#include "core/FileSearch.h"
 #include "tests/support/BattleTest.h"
 #include "tests/support/TempFolder.h"
 

@@ -8,8 +8,8 @@
 #include "Game/Records/CardText.h"
 #include "System/MasterData.h"
 #include "anim/Pack.h"
-#include "engine/core/Fault.h"
-#include "engine/files/FileSearch.h"
+#include "core/Fault.h"
+#include "core/FileSearch.h"
 #include "engine/script/ScriptEngine.h"
 #include "tests/support/GameData.h"
 

@@ -4,8 +4,8 @@
 #include "Game/Records/CharaStats.h"
 #include "System/MasterData.h"
 #include "anim/Pack.h"
-#include "engine/core/Fault.h"
-#include "engine/files/FileSearch.h"
+#include "core/Fault.h"
+#include "core/FileSearch.h"
 #include "tests/support/GameData.h"
 #include "tests/support/SceneTest.h"
 

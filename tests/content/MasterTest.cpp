@@ -7,9 +7,9 @@
 #include "System/MasterData.h"
 #include "System/Reward.h"
 #include "System/TimeUtils.h"
-#include "engine/core/Utf8.h"
-#include "engine/files/Disk.h"
-#include "engine/files/FileSearch.h"
+#include "core/Disk.h"
+#include "core/FileSearch.h"
+#include "core/Utf8.h"
 #include "engine/text/Font.h"
 #include "tests/support/GameTest.h"
 

@@ -9,7 +9,7 @@
 #include "audio/AudioEngine.h"
 #include "audio/Bank.h"
 #include "audio/Sound.h"
-#include "engine/files/FileSearch.h"
+#include "core/FileSearch.h"
 #include "platform/audio/BankFormat.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestSounds.h"

@@ -4,8 +4,8 @@
 
 #include "System/Format.h"
 #include "System/MasterData.h"
-#include "engine/core/Fault.h"
-#include "engine/files/FileSearch.h"
+#include "core/Fault.h"
+#include "core/FileSearch.h"
 #include "tests/support/GameData.h"
 
 namespace {

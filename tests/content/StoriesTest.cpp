@@ -1,7 +1,8 @@
 #include <filesystem>
 
-#include "Game/GameManager.h"
-#include "engine/files/Disk.h"
+#include "Game/Story/StoryStarts.h"
+#include "System/EngineNames.h"
+#include "core/Disk.h"
 #include "tests/support/GameTest.h"
 
 using StoryContent = LoggedInTest;
@@ -16,8 +17,8 @@ TEST_F(StoryContent, EveryStoryPlaysToItsEndInsideItsWindowAndTheScreenOnEveryBr
         for (int branch = 0; branch < (chooses ? 3 : 1); ++branch) {
             bool ended = false;
             const StoryEnd onEnd = [&](int) { ended = true; };
-            name.starts_with("traning") ? game().storyTraningStartForce(id, onEnd, true)
-                                        : game().storyStartForce(id, onEnd, true, true);
+            name.starts_with("traning") ? storyTraningStartForce(id, onEnd, true)
+                                        : storyStartForce(id, onEnd, true, true);
 
             for (int taps = 0; !ended; ++taps) {
                 ASSERT_LT(taps, 1000);

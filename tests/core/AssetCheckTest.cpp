@@ -3,11 +3,11 @@
 #include <mutex>
 
 #include "System/DBManager.h"
-#include "engine/core/Digest.h"
-#include "engine/core/Json.h"
-#include "engine/files/AssetManifest.h"
-#include "engine/files/Disk.h"
-#include "engine/files/FileSearch.h"
+#include "core/AssetManifest.h"
+#include "core/Digest.h"
+#include "core/Disk.h"
+#include "core/FileSearch.h"
+#include "core/Json.h"
 #include "engine/net/AssetUpdater.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/StubServer.h"

@@ -6,8 +6,8 @@
 
 #include "System/UserDefaultCache.h"
 #include "anim/Packs.h"
-#include "engine/core/Fault.h"
-#include "engine/files/FileSearch.h"
+#include "core/Fault.h"
+#include "core/FileSearch.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestSounds.h"
 

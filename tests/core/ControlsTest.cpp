@@ -1,6 +1,6 @@
 #include "System/Buttons.h"
 #include "System/Effects.h"
-#include "engine/files/FileSearch.h"
+#include "core/FileSearch.h"
 #include "engine/text/Text.h"
 #include "tests/support/GameData.h"
 #include "tests/support/SceneTest.h"

@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 
 #include "Game/HeaderBar.h"
+#include "Game/Story/StoryStarts.h"
 #include "System/Popup.h"
 #include "System/TimeUtils.h"
 #include "System/UserDefaultCache.h"
@@ -202,11 +203,12 @@ TEST_F(GameManagerTest, EnergyComesBackAPointEveryThreeMinutesUpToTheMaximum) {
         int energy, secondsAgo, expected, nextDueIn;
     };
     UserData& user = playerRecords().getUserData();
-    // The 40 s already waited of the third period count towards it; reaching the maximum starts afresh.
+    // The 40 s already waited of the third period count towards it; reaching the maximum, or standing above it,
+    // starts afresh.
     for (const auto [energy, secondsAgo, expected, nextDueIn] : {Case{10, 179, 10, 1},
                                                                  {10, 400, 12, 140},
                                                                  {14, 86400, 15, 180},
-                                                                 {20, 86400, 20, -86220},
+                                                                 {20, 86400, 20, 180},
                                                                  {10, -3600, 10, 3780}}) {
         user.userEnergy = energy;
         user.userEnergyTime = currentTime() - secondsAgo;
@@ -236,7 +238,7 @@ TEST_F(GameManagerTest, TheTrainingTutorialIsDueOnlyWhileTheHeroIsUntouched) {
 TEST_F(GameManagerTest, AStoryThatWasSeenEndsAtOnce) {
     localStore().setBoolForKey("story_3", true);
     int choice = -1;
-    game().storyStart(
+    storyStart(
         3, [&](int value) { choice = value; }, false);
     EXPECT_EQ(choice, 0);
     EXPECT_TRUE(screens().isNoPopup());
@@ -286,7 +288,7 @@ TEST_F(LoginTest, PresentsWaitWhileTheyAreNewUnexpiredAndMeantForThisPlayer) {
         game.log_in())lua");
     playerRecords().getUserData().objectId = "me";
     playerRecords().getUserData().userPresentId = 0;
-    EXPECT_THAT(game().getWaitingPresents(), ElementsAre(1, 3));
+    EXPECT_THAT(playerRecords().getWaitingPresents(), ElementsAre(1, 3));
 }
 
 }  // namespace

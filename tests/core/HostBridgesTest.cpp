@@ -6,7 +6,7 @@
 #include "System/HostListener.h"
 #include "System/Log.h"
 #include "System/UserDefaultCache.h"
-#include "engine/core/MainThread.h"
+#include "core/MainThread.h"
 #include "tests/support/GameData.h"
 
 using test::GameData;

@@ -2,8 +2,8 @@
 
 #include <gmock/gmock.h>
 
-#include "engine/core/Fault.h"
-#include "engine/files/Disk.h"
+#include "core/Disk.h"
+#include "core/Fault.h"
 #include "tests/support/GameData.h"
 
 using test::GameData;

@@ -5,7 +5,7 @@
 
 #include "System/NetRandom.h"
 #include "System/Random.h"
-#include "engine/core/Clock.h"
+#include "core/Clock.h"
 
 using testing::ElementsAre;
 

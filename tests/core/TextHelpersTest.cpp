@@ -8,7 +8,7 @@
 #include "System/MasterData.h"
 #include "System/TextUtils.h"
 #include "System/TimeUtils.h"
-#include "engine/core/Clock.h"
+#include "core/Clock.h"
 #include "master/Cells.h"
 #include "tests/support/GameData.h"
 

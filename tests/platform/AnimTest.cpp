@@ -3,8 +3,8 @@
 #include <fstream>
 
 #include "anim/Player.h"
-#include "engine/core/Fault.h"
-#include "engine/files/FileSearch.h"
+#include "core/Fault.h"
+#include "core/FileSearch.h"
 #include "tests/support/SceneTest.h"
 #include "tests/support/TempFolder.h"
 

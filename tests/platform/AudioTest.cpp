@@ -11,7 +11,7 @@
 #include "audio/Bank.h"
 #include "audio/Mixer.h"
 #include "audio/Sound.h"
-#include "engine/core/Fault.h"
+#include "core/Fault.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestSounds.h"
 

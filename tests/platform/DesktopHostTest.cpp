@@ -2,8 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "core/Disk.h"
 #include "desktop/SettingsFile.h"
-#include "engine/files/Disk.h"
 #include "tests/support/TempFolder.h"
 
 using testing::HasSubstr;

@@ -4,9 +4,9 @@
 
 #include <csignal>
 
-#include "engine/files/Disk.h"
-#include "engine/files/FileSearch.h"
-#include "engine/files/Store.h"
+#include "core/Disk.h"
+#include "core/FileSearch.h"
+#include "core/Store.h"
 #include "tests/support/TempFolder.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "engine/core/Json.h"
-#include "engine/core/Utf8.h"
+#include "core/Json.h"
+#include "core/Utf8.h"
 
 namespace {
 

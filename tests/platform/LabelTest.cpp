@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "engine/core/Utf8.h"
+#include "core/Utf8.h"
 #include "engine/text/BitmapText.h"
 #include "engine/text/Font.h"
 #include "engine/text/LineBreaking.h"

@@ -2,8 +2,8 @@
 
 #include <fstream>
 
-#include "engine/core/Fault.h"
-#include "engine/files/FileSearch.h"
+#include "core/Fault.h"
+#include "core/FileSearch.h"
 #include "engine/ui/ListView.h"
 #include "tests/support/SceneTest.h"
 #include "tests/support/TempFolder.h"

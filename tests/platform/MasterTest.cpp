@@ -7,6 +7,7 @@
 
 #include "master/Cells.h"
 #include "master/Dates.h"
+#include "master/Energy.h"
 #include "master/Tables.h"
 #include "tests/support/TempFolder.h"
 
@@ -99,6 +100,32 @@ TEST(MasterDates, OpeningHoursAreJapaneseInEveryZone) {
             EXPECT_EQ(master::inJapaneseHours("10:00", "12:00", kTenInJapan + moment.secondsLater), moment.open)
                 << zone << " " << moment.secondsLater;
         }
+    }
+}
+
+TEST(MasterEnergy, APointComesBackForEveryWholePeriodUpToTheMaximum) {
+    constexpr std::int64_t kNow = 2'000'000'000;
+    constexpr int kMost = 15;
+    const struct {
+        int count;
+        std::int64_t secondsAgo;
+        master::Energy expected;
+    } cases[] = {
+        {10, 179, {10, kNow - 179}},
+        // The 40 s already waited of the third period count towards it.
+        {10, 400, {12, kNow - 40}},
+        {14, 180, {15, kNow}},
+        {14, 86400, {15, kNow}},
+        // Full, or above full from a refill, the next period starts afresh and nothing is taken.
+        {15, 0, {15, kNow}},
+        {20, 86400, {20, kNow}},
+        // A clock set back.
+        {10, -3600, {10, kNow + 3600}},
+        {0, 3 * 180 + 179, {3, kNow - 179}},
+    };
+    for (const auto& energy : cases) {
+        EXPECT_EQ(master::regainEnergy({energy.count, kNow - energy.secondsAgo}, kMost, kNow), energy.expected)
+            << energy.count << " after " << energy.secondsAgo << " s";
     }
 }
 

@@ -1,6 +1,6 @@
 #include "engine/scene/Node.h"
 
-#include "engine/core/Fault.h"
+#include "core/Fault.h"
 #include "tests/support/SceneTest.h"
 
 using namespace engine;

@@ -1,7 +1,7 @@
 // Every journey relies on the scripted player to fail when it should, and to replay a run from its seed.
 #include <gmock/gmock.h>
 
-#include "engine/files/Disk.h"
+#include "core/Disk.h"
 #include "engine/scene/Node.h"
 #include "tests/support/GameTest.h"
 #include "tools/playtest/Monkey.h"

@@ -10,9 +10,9 @@
 #include <future>
 #include <thread>
 
+#include "core/MainThread.h"
+#include "core/Store.h"
 #include "desktop/Program.h"
-#include "engine/core/MainThread.h"
-#include "engine/files/Store.h"
 #include "engine/scene/Director.h"
 #include "tests/support/TempFolder.h"
 #include "tools/playtest/Reach.h"

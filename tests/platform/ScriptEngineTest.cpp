@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "engine/core/Fault.h"
-#include "engine/files/Disk.h"
-#include "engine/files/FileSearch.h"
+#include "core/Disk.h"
+#include "core/Fault.h"
+#include "core/FileSearch.h"
 #include "engine/script/ScriptEngine.h"
 #include "tests/support/TempFolder.h"
 

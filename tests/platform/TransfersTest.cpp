@@ -3,11 +3,11 @@
 
 #include <latch>
 
-#include "engine/core/Digest.h"
-#include "engine/core/Json.h"
-#include "engine/core/MainThread.h"
-#include "engine/files/Disk.h"
-#include "engine/files/FileSearch.h"
+#include "core/Digest.h"
+#include "core/Disk.h"
+#include "core/FileSearch.h"
+#include "core/Json.h"
+#include "core/MainThread.h"
 #include "engine/net/AssetUpdater.h"
 #include "engine/net/HttpClient.h"
 #include "tests/support/StubServer.h"

@@ -2,9 +2,9 @@
 
 #include <thread>
 
-#include "engine/core/Clock.h"
-#include "engine/files/Database.h"
-#include "engine/files/Disk.h"
+#include "core/Clock.h"
+#include "core/Database.h"
+#include "core/Disk.h"
 #include "tests/support/ServerFixture.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "System/MasterData.h"
 #include "System/TimeUtils.h"
-#include "engine/files/Database.h"
+#include "core/Database.h"
 #include "server/Master.h"
 #include "tests/support/GameData.h"
 

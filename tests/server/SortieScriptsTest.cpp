@@ -1,4 +1,4 @@
-#include "engine/core/Clock.h"
+#include "core/Clock.h"
 #include "tests/support/ServerFixture.h"
 
 namespace {

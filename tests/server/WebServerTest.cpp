@@ -14,7 +14,7 @@
 #include <deque>
 #include <thread>
 
-#include "engine/files/Disk.h"
+#include "core/Disk.h"
 #include "engine/net/HttpConnection.h"
 #include "tests/support/Certificate.h"
 #include "tests/support/ServerFixture.h"

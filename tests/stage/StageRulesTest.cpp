@@ -3,11 +3,12 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "Game/GameManager.h"
+#include "Game/DebugSwitches.h"
+#include "Game/RunningGame.h"
 #include "Game/Stage/StageCalendar.h"
 #include "Game/Stage/StageProgress.h"
 #include "System/MasterData.h"
-#include "engine/core/Clock.h"
+#include "core/Clock.h"
 #include "tests/support/GameData.h"
 
 namespace {
@@ -102,7 +103,8 @@ protected:
         INSERT INTO stage VALUES (0, 0, '0,1,2', 1), (1, 0, '3', 3), (2, 0, '3', 3), (3, 2, '3', -1);
         CREATE TABLE spot(id, spot_enemy_id);
         INSERT INTO spot VALUES (0, '10,11,12'), (1, '13,14'), (2, ''), (3, '15');)"};
-    GameManager m_game;
+    DebugSwitches m_switches;
+    InstalledGame m_installed{{.debug = &m_switches}};
 };
 
 TEST_F(Progress, ASpotsEnemiesAreMetInOrder) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "Game/GameManager.h"
+#include "Game/ScreenStack.h"
+#include "Game/Story/StoryStarts.h"
 #include "engine/text/Text.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/OwnFiles.h"
@@ -17,7 +18,7 @@ protected:
     /// Plays a story whose `main` runs `steps` with the handle in `s`.
     void start(const std::string& steps, bool skippable = true) {
         files.put("story_900.lua", "function main() s = ClassBind() " + steps + " end");
-        game().storyStartForce(
+        storyStartForce(
             kScene, [this](int choice) { endings.push_back(choice); }, skippable, true);
     }
 
@@ -55,7 +56,7 @@ TEST_F(StoryPlayerTest, AChoicePicksItsBranchAndIsReportedOnce) {
 TEST_F(StoryPlayerTest, SkippingEndsWithTheLastChoiceAndASeenStoryIsNotShownAgain) {
     start(R"(select(s, "はい", 3) select(s, "いいえ", 4))");
     play("tap_when_ready{text = 'はい'} wait_for{text = 'いいえ'} tap('skip_button') wait_gone('popup/story', 1)");
-    game().storyStart(
+    storyStart(
         kScene, [this](int choice) { endings.push_back(choice); }, true);
     EXPECT_THAT(endings, ElementsAre(3, 0));
     EXPECT_FALSE(session.visible("popup/story"));
@@ -67,14 +68,14 @@ TEST_F(StoryPlayerTest, SkippingEndsWithTheLastChoiceAndASeenStoryIsNotShownAgai
 TEST_F(StoryPlayerTest, WaitsForFadesMovesAndTimedTexts) {
     start(R"(bgBlackOut(s, 1) textPoint(s, "三年後", 320, 600, 1) bgBlackIn(s, 1) leftMove(s, 100, 255, 1) delay(s, 0.5)
              select(s) shake(s) shake(s))");
-    const Vec2 rootPosition = game().root().position();
+    const Vec2 rootPosition = screens().root().position();
     session.wait(1.5);
     EXPECT_EQ(session.text("text_area"), "三年後");
     session.wait(2.4);
     EXPECT_TRUE(endings.empty());
     session.wait(1);
     EXPECT_THAT(endings, ElementsAre(0));
-    EXPECT_EQ(game().root().position(), rootPosition);
+    EXPECT_EQ(screens().root().position(), rootPosition);
 }
 
 TEST_F(StoryPlayerTest, ABrokenScriptEndsAtOnceAndNeverRunsAnEarlierOne) {
@@ -90,17 +91,17 @@ TEST_F(StoryPlayerTest, ABrokenScriptEndsAtOnceAndNeverRunsAnEarlierOne) {
         EXPECT_THAT(endings, ElementsAre(0));
         EXPECT_THAT(session.takeFaults(), ElementsAre(HasSubstr(complaint)));
     }
-    game().storyStartForce(
+    storyStartForce(
         901, [this](int choice) { endings.push_back(choice); }, true, true);
     EXPECT_THAT(endings, ElementsAre(0, 0));
     EXPECT_THAT(session.takeFaults(), ElementsAre(HasSubstr("story_901.lua")));
 
     // A story that could not be told is told once it can be.
-    game().storyStart(
+    storyStart(
         901, [this](int choice) { endings.push_back(choice); }, true);
     EXPECT_THAT(session.takeFaults(), ElementsAre(HasSubstr("story_901.lua")));
     files.put("story_901.lua", R"(function main() s = ClassBind() leftMessage(s, "私", 0, "やっと") end)");
-    game().storyStart(
+    storyStart(
         901, [this](int choice) { endings.push_back(choice); }, true);
     play("wait_frames(2)");
     EXPECT_EQ(message(), "やっと");
@@ -122,7 +123,7 @@ TEST_F(StoryPlayerTest, AStoryIsSeenOnceItHasLoadedEvenIfItFailsWhilePlaying) {
         play("wait_gone('popup/story', 1)");
 
         // A story seen before ends at once without loading its script again.
-        game().storyStart(
+        storyStart(
             kScene, [](int) {}, true);
         EXPECT_EQ(session.takeFaults().empty(), seen);
     }

@@ -4,8 +4,8 @@
 #include <fstream>
 #include <string>
 
-#include "engine/core/Fault.h"
-#include "engine/files/FileSearch.h"
+#include "core/Fault.h"
+#include "core/FileSearch.h"
 #include "engine/render/Bitmap.h"
 #include "tests/support/SceneTest.h"
 #include "tests/support/TempFolder.h"

@@ -5,10 +5,10 @@
 
 #include "System/MasterData.h"
 #include "System/SystemServices.h"
-#include "engine/core/Clock.h"
-#include "engine/files/Disk.h"
-#include "engine/files/FileSearch.h"
-#include "engine/files/Store.h"
+#include "core/Clock.h"
+#include "core/Disk.h"
+#include "core/FileSearch.h"
+#include "core/Store.h"
 
 namespace test {
 namespace {

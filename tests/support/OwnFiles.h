@@ -3,7 +3,7 @@
 
 #include <fstream>
 
-#include "engine/files/FileSearch.h"
+#include "core/FileSearch.h"
 #include "tests/support/TempFolder.h"
 
 namespace test {

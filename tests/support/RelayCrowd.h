@@ -3,11 +3,15 @@
 #pragma once
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <list>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
+#include <vector>
 
 #include "realtime/Endpoint.h"
 #include "realtime/Wire.h"
@@ -122,4 +126,86 @@ struct FullHouse {
     }
 
     std::list<Crowd> crowds;
+};
+
+/// Connections from many addresses, each pair in a room of its own and sending events to the other at a steady rate,
+/// each coming back as a new connection when it is dropped. Driven by threads of its own, so that the flood is not
+/// slowed by the players whom it is meant to hurt; it ends by itself.
+class Storm {
+public:
+    struct Figures {
+        long connections = 0;
+        long drops = 0;
+        long eventsSent = 0;
+        long eventsHeard = 0;
+    };
+
+    Storm(int port, int addresses, int perAddress, int eventsPerSecond, std::chrono::milliseconds length,
+          int threads = 4) {
+        for (int thread = 0; thread < threads; ++thread) {
+            m_threads.emplace_back([=, this] {
+                std::list<Crowd> crowds;
+                for (int host = 2 + thread; host < 2 + addresses; host += threads) {
+                    crowds.emplace_back(port, perAddress, loopback(host));
+                }
+                Figures figures = run(crowds, thread, eventsPerSecond, length);
+                const std::lock_guard lock(m_mutex);
+                m_figures.connections += figures.connections;
+                m_figures.drops += figures.drops;
+                m_figures.eventsSent += figures.eventsSent;
+                m_figures.eventsHeard += figures.eventsHeard;
+            });
+        }
+    }
+
+    /// Once it is over.
+    Figures figures() {
+        m_threads.clear();
+        return m_figures;
+    }
+
+private:
+    /// Pairs meet across addresses: a room's name comes from the thread and the place of the connection in it.
+    static Figures run(std::list<Crowd>& crowds, int thread, int eventsPerSecond, std::chrono::milliseconds length) {
+        using Clock = std::chrono::steady_clock;
+        Figures figures;
+        for (const Crowd& crowd : crowds) figures.connections += static_cast<long>(crowd.members.size());
+        const auto start = Clock::now();
+        auto sentUpTo = start;
+        const auto perEvent = std::chrono::nanoseconds(1'000'000'000 / eventsPerSecond);
+        while (Clock::now() - start < length) {
+            const auto now = Clock::now();
+            // Never more than 20 ms' worth at once: a flood that falls behind does not make it up in one burst.
+            const long due = std::min<long>((now - sentUpTo) / perEvent, eventsPerSecond / 50);
+            if (due > 0) sentUpTo = now;
+            int place = 0;
+            for (Crowd& crowd : crowds) {
+                crowd.service([&](Vandal& vandal) {
+                    const int pair = (place + vandal.number) / 2;
+                    vandal.send({realtime::Op::JoinOrCreateRoom,
+                                 realtime::toFields("storm" + std::to_string(thread) + "/" + std::to_string(pair),
+                                                    {.maxPlayers = 2})});
+                });
+                place += static_cast<int>(crowd.members.size());
+                for (Vandal& vandal : crowd.members) {
+                    for (long i = 0; vandal.inRoom && !vandal.dropped && i < due; ++i) {
+                        vandal.send({realtime::Op::Event, realtime::Hashtable{{"code", 3}}});
+                        ++figures.eventsSent;
+                    }
+                }
+                for (const Vandal& vandal : crowd.members) {
+                    if (!vandal.dropped) continue;
+                    ++figures.drops;
+                    figures.eventsHeard += vandal.eventsHeard;
+                }
+                crowd.reconnect();
+            }
+        }
+        for (const Crowd& crowd : crowds) figures.eventsHeard += crowd.sum(&Vandal::eventsHeard);
+        return figures;
+    }
+
+    std::mutex m_mutex;
+    Figures m_figures;
+    std::vector<std::jthread> m_threads;
 };

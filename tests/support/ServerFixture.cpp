@@ -1,9 +1,9 @@
 #include "tests/support/ServerFixture.h"
 
-#include "engine/core/Clock.h"
-#include "engine/core/Digest.h"
-#include "engine/files/Database.h"
-#include "engine/files/Disk.h"
+#include "core/Clock.h"
+#include "core/Database.h"
+#include "core/Digest.h"
+#include "core/Disk.h"
 #include "engine/net/HttpConnection.h"
 
 namespace test {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Json.h"
+#include "core/Json.h"
 #include "engine/net/HttpClient.h"
 #include "server/Server.h"
 #include "tests/support/TempFolder.h"

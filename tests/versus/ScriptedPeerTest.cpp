@@ -31,9 +31,10 @@ void await(const std::function<bool()>& done) {
 
 class Peer : realtime::Listener {
 public:
+    /// Straight to the relay, which listens on the server's port, whatever line the game has.
     Peer() {
-        const std::string& relay = host::settings().relayAddress;
-        client.connect({"127.0.0.1", std::stoi(relay.substr(relay.rfind(':') + 1)), host::settings().applicationId,
+        const std::string& server = host::settings().serverAddress;
+        client.connect({"127.0.0.1", std::stoi(server.substr(server.rfind(':') + 1)), host::settings().applicationId,
                         DBManager::getInstance()->getAssetVersion() + "_" + kAppVersion, "1", kPeerId});
         settle();
     }
@@ -71,10 +72,10 @@ protected:
     }
 
     /// One member whose every card is card 0.
-    static Hashtable team(const std::string& objectId = kPeerId) {
+    static Hashtable team(const std::string& objectId = kPeerId, int hp = 5000) {
         BattleData record;
         setTeamMember(record, kPlayer, 0, 5, 10, std::vector(10, 0));
-        setTeamHp(record, kPlayer, 5000);
+        setTeamHp(record, kPlayer, hp);
         return battleDataMessage(record, {.objectId = objectId, .userFreeName = "ミナト"});
     }
 
@@ -189,6 +190,39 @@ TEST_F(ScriptedPeer, ASurrenderStaysALossWhenTheOpponentVanishesOrSurrendersToo)
     peer->send(NetEvent::Surrender);
     peer->send(NetEvent::GameEnd);
     leaveResult("ミナトに敗北した。");
+}
+
+// Each device decides the result itself. A rank battle that this copy has won stays won, and is reported, when the
+// line fails before the opponent's game end arrives; it used to become a loss, as for a player who pulls the cable.
+TEST_F(ScriptedPeer, ARankBattleWonOnThisCopyStaysWonWhenTheLineFailsBeforeTheOpponentsGameEnd) {
+    play("fixture('bad_link', {drop_percent = 0, most_delay_ms = 0}) require('versus').open_lobby('rank')");
+    peer = std::make_unique<Peer>();
+    const Hashtable lowerHalf = {{"m", 2}, {"r", false}};
+    peer->client.opCreateRoom("rank", {.maxPlayers = 2, .properties = lowerHalf, .listedProperties = {"m", "r"}});
+    peer->settle();
+    play("require('versus').ask_for_match()");
+    peer->send(NetEvent::Presence);
+    runUntil([] { return network().getState() == NetState::Matched; });
+    peer->send(NetEvent::BattleData, team(kPeerId, 1));
+    runUntil([] { return Battle::current() != nullptr; });
+    auto& battle = dynamic_cast<PvPBattle&>(*Battle::current());
+
+    // The peer only ends its turns, and the player plays until the opponent's last point is gone.
+    for (int moves = 0; !battle.isOver() && moves < 100; ++moves) {
+        runUntil([&] { return battle.isOver() || battle.isHandState(kPlayer) || battle.isHandState(kOpponent); });
+        if (battle.isHandState(kOpponent)) {
+            peer->send(NetEvent::TurnEnd);
+            runUntil([&] { return battle.isOver() || !battle.isHandState(kOpponent); });
+        } else if (battle.isHandState(kPlayer)) {
+            play("local battle = require('battle') if not battle.wait_turn().over then battle.move() end");
+        }
+    }
+    runUntil([&] { return battle.getState() == BattleMode::Win; });
+    play("fixture('cut_link', {cut = true})");
+    runUntil([&] { return session.visible(playtest::Target::withText("プレイヤーの通信が切断しました。")); });
+    play("game.choose('メニューに戻る')");
+    leaveResult("ミナトに勝利した!");
+    play("assert(#requests('pvp_result.js') == 1, 'the win is reported')");
 }
 
 TEST_F(ScriptedPeer, AfterTheComputerStoodInTheSearchForAFriendIsShownAndCanBeCancelled) {

@@ -9,8 +9,8 @@
 #include <stdexcept>
 #include <thread>
 
-#include "engine/core/Digest.h"
-#include "engine/core/Json.h"
+#include "core/Digest.h"
+#include "core/Json.h"
 #include "engine/net/HttpConnection.h"
 #include "server/Server.h"
 #include "tests/support/Certificate.h"

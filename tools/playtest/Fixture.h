@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/core/Json.h"
+#include "core/Json.h"
 
 namespace playtest {
 

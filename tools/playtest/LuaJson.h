@@ -1,7 +1,7 @@
 // Lua values to JSON and back, for the scenario functions that speak to the server and to fixtures.
 #pragma once
 
-#include "engine/core/Json.h"
+#include "core/Json.h"
 
 struct lua_State;
 

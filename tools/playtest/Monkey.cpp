@@ -5,7 +5,7 @@
 #include <deque>
 #include <random>
 
-#include "engine/core/Clock.h"
+#include "core/Clock.h"
 #include "engine/scene/Director.h"
 #include "tools/playtest/Reach.h"
 #include "tools/playtest/Session.h"

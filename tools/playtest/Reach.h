@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Geometry.h"
+#include "core/Geometry.h"
 
 namespace engine {
 class Node;

@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "engine/files/Disk.h"
+#include "core/Disk.h"
 #include "tools/playtest/Session.h"
 #include "tools/playtest/Step.h"
 

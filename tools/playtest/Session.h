@@ -10,9 +10,9 @@
 #include <variant>
 #include <vector>
 
+#include "core/Geometry.h"
+#include "core/Json.h"
 #include "desktop/Runtime.h"
-#include "engine/core/Geometry.h"
-#include "engine/core/Json.h"
 #include "tools/playtest/Failure.h"
 #include "tools/playtest/PlayerHost.h"
 #include "tools/playtest/Target.h"

@@ -3,8 +3,8 @@
 
 #include <chrono>
 
+#include "core/Fault.h"
 #include "desktop/Runtime.h"
-#include "engine/core/Fault.h"
 #include "tools/playtest/Camera.h"
 #include "tools/playtest/Session.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Geometry.h"
-#include "engine/core/Json.h"
+#include "core/Geometry.h"
+#include "core/Json.h"
 #include "tools/playtest/Target.h"
 
 struct lua_State;

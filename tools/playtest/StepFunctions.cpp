@@ -1,7 +1,7 @@
 // The functions of a scenario. docs/playtest.md describes each.
 #include <charconv>
 
-#include "engine/core/Clock.h"
+#include "core/Clock.h"
 #include "engine/scene/Node.h"
 #include "engine/text/Label.h"
 #include "tools/playtest/Fixture.h"

@@ -4,9 +4,9 @@
 
 #include <filesystem>
 
-#include "engine/core/Digest.h"
-#include "engine/files/Disk.h"
-#include "engine/files/FileSearch.h"
+#include "core/Digest.h"
+#include "core/Disk.h"
+#include "core/FileSearch.h"
 #include "tools/playtest/Failure.h"
 
 namespace playtest {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Json.h"
+#include "core/Json.h"
 #include "server/Server.h"
 
 namespace playtest {

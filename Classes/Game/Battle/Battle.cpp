@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "Game/Actors/Chara.h"
+#include "Game/AnimeSpeed.h"
 #include "Game/Battle/BattlePopup.h"
 #include "Game/Battle/Enemy.h"
-#include "Game/GameManager.h"
+#include "Game/DebugSwitches.h"
+#include "Game/RunningGame.h"
 #include "System/AudioManager.h"
 #include "System/Effects.h"
 #include "System/Log.h"
@@ -26,8 +28,8 @@ Battle::Battle() {
 
 Battle::~Battle() {
     if (s_current == this) s_current = nullptr;
-    if (!GameManager::getInstance()) return;
-    game().setAnimeSpeed(false);
+    if (!isGameRunning()) return;
+    setAnimeSpeed(false);
     AudioManager::getInstance()->resetSimpleSeAll();
 }
 
@@ -36,8 +38,8 @@ void Battle::Setting(const BattleData& record) {
     loadMenu("Battle.csb");
     setTag(kBattleTag);
 
-    if (localStore().getBoolForKey(kDoubleSpeedKey)) game().setAnimeSpeed(true);
-    if (game().getStageForceClear()) at("tap_result").setVisible(true);
+    if (localStore().getBoolForKey(kDoubleSpeedKey)) setAnimeSpeed(true);
+    if (debugSwitches().getStageForceClear()) at("tap_result").setVisible(true);
     setMaskFlash(at("center/mask_data"), 0.7f);
     at<engine::Label>("cond/cond").setString(m_cond_text);
     wireControls();

@@ -5,7 +5,7 @@
 #include "Game/Battle/Capsule.h"
 #include "Game/Battle/Card.h"
 #include "Game/Battle/CardFace.h"
-#include "Game/GameManager.h"
+#include "Game/DebugSwitches.h"
 #include "System/Log.h"
 #include "System/MasterData.h"
 
@@ -33,7 +33,8 @@ std::vector<CardData> Battle::teamCards(int side) const {
         const int chara = m_chara_id[side][member];
         if (chara == kNone) continue;
         for (int index = 0; index < kCardsPerMember; ++index) {
-            const int card = game().isForceAnime() ? motionTestCard(chara, index) : m_card_id[side][member][index];
+            const int card =
+                debugSwitches().isForceAnime() ? motionTestCard(chara, index) : m_card_id[side][member][index];
             if (card != kNone) cards.push_back({card, chara, member});
         }
     }

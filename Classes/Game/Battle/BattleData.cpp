@@ -2,7 +2,7 @@
 
 #include "System/Format.h"
 #include "System/Log.h"
-#include "engine/core/Clock.h"
+#include "core/Clock.h"
 
 void BattleData::init() {
     for (int side : kSides) {

@@ -3,7 +3,7 @@
 
 #include "Game/Battle/Battle.h"
 #include "Game/Battle/Card.h"
-#include "Game/GameManager.h"
+#include "Game/ScreenShake.h"
 #include "System/Easing.h"
 #include "System/Effects.h"
 #include "System/WorldPosition.h"
@@ -102,7 +102,7 @@ void Battle::setLayerFrontPosition(int side) {
 
 // Each shake takes back only its own jolt, so shakes that overlap still leave the screen where it was.
 void Battle::shakeScreen(float seconds, float strength, bool overlapping) {
-    if (overlapping || !game().root().hasActions()) game().root().run(Shake::create(seconds, strength));
+    ::shakeScreen(seconds, strength, overlapping);
 }
 
 void Battle::helpText(const std::string& text, Vec2 position) {

@@ -4,9 +4,10 @@
 #include "Game/Battle/Battle.h"
 #include "Game/Battle/BattlePopup.h"
 #include "Game/Battle/Card.h"
-#include "Game/GameManager.h"
+#include "Game/ScreenStack.h"
 #include "System/Easing.h"
 #include "System/UserDefaultCache.h"
+#include "engine/scene/Director.h"
 #include "engine/ui/LoadingBar.h"
 
 namespace {
@@ -95,7 +96,7 @@ void Battle::updateTints(int side) {
 void Battle::updateControls() {
     const bool choosing = isHandState(kPlayer);
     const bool enabled = choosing && !m_turn_end_lock && !isAutoBattle();
-    const bool flashes = choosing && game().getFrameAllCounter() % kCardFlashFrames == 0;
+    const bool flashes = choosing && engine::Director::instance().frameCount() % kCardFlashFrames == 0;
     for (int slot = 0; slot < kHandSlots; ++slot) {
         if (flashes && m_card_node[kPlayer][slot]) m_card_node[kPlayer][slot]->setFlash();
         handButton(slot).setTouchEnabled(enabled);

@@ -1,10 +1,11 @@
 // The player's touches: the hand, the buttons and the field.
+#include "Game/AnimeSpeed.h"
 #include "Game/Battle/Battle.h"
 #include "Game/Battle/BattlePopup.h"
 #include "Game/Battle/Capsule.h"
 #include "Game/Battle/Card.h"
 #include "Game/Battle/CardPopup.h"
-#include "Game/GameManager.h"
+#include "Game/DebugSwitches.h"
 #include "System/UserDefaultCache.h"
 
 namespace {
@@ -35,13 +36,13 @@ void Battle::touchField(const Touch& touch) {
     if (localStore().getBoolForKey(kDoubleSpeedKey)) return;
 
     const bool strayed = touch.phase == TouchPhase::Moved && touch.distance() > engine::kTouchSlop;
-    if (touch.phase == TouchPhase::Began) game().setAnimeSpeed(true);
-    if (touch.phase == TouchPhase::Ended || strayed) game().setAnimeSpeed(false);
+    if (touch.phase == TouchPhase::Began) setAnimeSpeed(true);
+    if (touch.phase == TouchPhase::Ended || strayed) setAnimeSpeed(false);
 }
 
 // The mode changes only a frame later, and a second tap must not claim the rewards again.
 void Battle::tapResult() {
-    const bool win = game().getStageForceClear() || m_mode == BattleMode::Win;
+    const bool win = debugSwitches().getStageForceClear() || m_mode == BattleMode::Win;
     if (!m_tap_result_ok || m_result_tapped || (!win && m_mode != BattleMode::Lose)) return;
     m_result_tapped = true;
     Result(win);

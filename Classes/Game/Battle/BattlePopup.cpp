@@ -1,7 +1,8 @@
 #include "Game/Battle/BattlePopup.h"
 
+#include "Game/AnimeSpeed.h"
 #include "Game/Battle/Battle.h"
-#include "Game/GameManager.h"
+#include "Game/ScreenStack.h"
 #include "System/UserDefaultCache.h"
 
 namespace {
@@ -41,7 +42,7 @@ void BattlePopup::Setting(bool showAuto, Callback autoChanged, const std::string
         flipSwitch(kAutoBattleKey);
         autoChanged();
     });
-    onPress(at<Button>("baisoku/button"), Se::Decide, [] { game().setAnimeSpeed(flipSwitch(kDoubleSpeedKey)); });
+    onPress(at<Button>("baisoku/button"), Se::Decide, [] { setAnimeSpeed(flipSwitch(kDoubleSpeedKey)); });
     onRelease(at<Button>("close_button"), Se::Button, [this] { close(); });
     update(0);
 }

@@ -1,9 +1,9 @@
 #include "Game/Battle/CardPopup.h"
 
 #include "Game/Battle/CardFace.h"
-#include "Game/GameManager.h"
 #include "System/Log.h"
 #include "System/Motions.h"
+#include "engine/scene/Director.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ void CardPopup::close() {
 }
 
 void CardPopup::update(float) {
-    if (game().getFrameAllCounter() % kFramesBetweenFlashes == 0) setFlash();
+    if (engine::Director::instance().frameCount() % kFramesBetweenFlashes == 0) setFlash();
 }
 
 anim::Player& CardPopup::reCreateAnime() {

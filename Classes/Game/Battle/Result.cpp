@@ -2,8 +2,10 @@
 
 #include "Game/Collection/CharaInfoMaster.h"
 #include "Game/Collection/GoodsInfo.h"
-#include "Game/GameManager.h"
 #include "Game/HeaderBar.h"
+#include "Game/ModeMusic.h"
+#include "Game/Records/PlayerRecords.h"
+#include "Game/ScreenStack.h"
 #include "System/AudioManager.h"
 #include "System/Easing.h"
 #include "System/MasterData.h"
@@ -66,7 +68,7 @@ void Result::Setting(const UserData& user, const std::string& info, int exp, int
     playMenu("start", Loop::No, [this] { CoinSetting(); });
     playMenu("loop", Loop::Yes);
     check();
-    game().playNowSound();
+    modeMusic().play();
     update(0);
 }
 

@@ -1,6 +1,7 @@
 #include "Game/Battle/SpotResult.h"
 
-#include "Game/GameManager.h"
+#include "Game/Records/PlayerRecords.h"
+#include "Game/Story/StoryStarts.h"
 #include "System/MasterData.h"
 #include "System/Random.h"
 
@@ -44,8 +45,8 @@ void spotResult::endResult() {
     if (story == kNoStory) {
         Result::endResult();
     } else if (m_win) {
-        game().storyStart(story, finish, false);
+        storyStart(story, finish, false);
     } else {
-        game().storyStartForce(story, finish, true, true);
+        storyStartForce(story, finish, true, true);
     }
 }

@@ -1,7 +1,11 @@
 #include "Game/Battle/TutorialBattle.h"
 
-#include "Game/GameManager.h"
 #include "Game/Records/CharaStats.h"
+#include "Game/Records/PlayerRecords.h"
+#include "Game/ScreenStack.h"
+#include "Game/Story/StoryStarts.h"
+#include "Game/TutorialCourse.h"
+#include "Game/TutorialState.h"
 #include "System/Log.h"
 
 namespace {
@@ -60,7 +64,7 @@ void TutorialBattle::Setting() {
     setField(0);
     selectBgm();
     at("menu_button").setVisible(false);
-    onTap(passThrough(at<Button>("tutorial/tutorial_button")), Se::Button, [] { game().storyTutorialReStart(); });
+    onTap(passThrough(at<Button>("tutorial/tutorial_button")), Se::Button, [] { storyTutorialReStart(); });
     at("tutorial").setVisible(true);
     update(0);
 }
@@ -198,6 +202,6 @@ void TutorialResult::endResult() {
     screens().setHeaderEnable(true);
     screens().setFooterEnable(true);
     close();
-    const auto goOn = [](int) { game().tutorialMain(); };
-    game().storyStartForce(kEpilogueStory, goOn, false, true);
+    const auto goOn = [](int) { tutorialCourse().tutorialMain(); };
+    storyStartForce(kEpilogueStory, goOn, false, true);
 }

@@ -1,10 +1,10 @@
 #include "Game/Collection/CardPopup2.h"
 
-#include "Game/GameManager.h"
 #include "Game/Records/CardText.h"
 #include "Game/ScreenStack.h"
 #include "System/Log.h"
 #include "System/MasterData.h"
+#include "engine/scene/Director.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ void CardPopup2::addCard(int cardId) {
 }
 
 void CardPopup2::update(float) {
-    if (game().getFrameAllCounter() % kFlashFrames == 0) setFlash();
+    if (engine::Director::instance().frameCount() % kFlashFrames == 0) setFlash();
 }
 
 void CardPopup2::setFlash() {

@@ -1,6 +1,6 @@
 #include "Game/Collection/CharaStrengthSelect.h"
 
-#include "Game/GameManager.h"
+#include "Game/Story/StoryStarts.h"
 #include "Game/TutorialState.h"
 
 namespace {
@@ -13,7 +13,7 @@ void startTutorialIfDue() {
     tutorialState().startTutorialTraning();
     if (tutorialState().getSubTutorial() != 0) return;
     tutorialState().setFocus(kHeroHighlight);
-    game().storyTutorialStart(kChooseHeroStory);
+    storyTutorialStart(kChooseHeroStory);
 }
 
 }  // namespace

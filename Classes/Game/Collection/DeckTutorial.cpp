@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "Game/GameManager.h"
 #include "Game/Records/PlayerRecords.h"
+#include "Game/Story/StoryStarts.h"
+#include "Game/TutorialCourse.h"
 #include "Game/TutorialState.h"
 
 namespace deck_tutorial {
@@ -50,14 +51,14 @@ void begin(bool nobodyCanJoin) {
     if (firstDeckSize() > 1) return advanceTo(kAddFirst);
     tutorialState().setFocus(kFirstCell);
     advanceTo(kChooseFirst);
-    game().storyTutorialStart(kChooseStory);
+    storyTutorialStart(kChooseStory);
 }
 
 void finish(int /*choice*/) {
     tutorialState().nonFocus(kWholeDeck);
     tutorialState().addTutorial();
     tutorialState().addTutorial();
-    game().tutorialMain();
+    tutorialCourse().tutorialMain();
 }
 
 }  // namespace
@@ -71,7 +72,7 @@ void hubOpened() {
     // The lesson is about the first deck, and an earlier run of the game may have ended on the second.
     playerRecords().setCurrentDeck(0);
     tutorialState().setFocus(kHubLine);
-    game().storyTutorialStart(kHubStory);
+    storyTutorialStart(kHubStory);
 }
 
 void decksShown(bool nobodyCanJoin) {
@@ -79,11 +80,11 @@ void decksShown(bool nobodyCanJoin) {
     if (isAt(kAddFirst)) {
         advanceTo(kFillDeck);
         tutorialState().setFocus(kGrid);
-        game().storyTutorialStart(kFillStory);
+        storyTutorialStart(kFillStory);
     } else if (isAt(kFillDeck) && firstDeckSize() == UserDeckData::kSlotCount) {
         advanceTo(kTurnRight);
         moveFocus(kGrid, kRightArrow);
-        game().storyTutorialStart(kFullStory, [](int) { game().storyTutorialStart(kDeckTypesStory); });
+        storyTutorialStart(kFullStory, [](int) { storyTutorialStart(kDeckTypesStory); });
     }
 }
 
@@ -115,7 +116,7 @@ void deckTurned(DeckStrip::Turn direction) {
     } else if (direction == DeckStrip::Turn::Left && isAt(kTurnLeft)) {
         advanceTo(kListen);
         moveFocus(kLeftArrow, kWholeDeck);
-        game().storyTutorialStart(kClosingStory, finish);
+        storyTutorialStart(kClosingStory, finish);
     }
 }
 

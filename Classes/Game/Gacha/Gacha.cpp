@@ -1,9 +1,10 @@
 #include "Game/Gacha/Gacha.h"
 
 #include "Game/Actors/Chara.h"
-#include "Game/GameManager.h"
+#include "Game/ModeMusic.h"
 #include "Game/Records/PlayerRecords.h"
 #include "Game/ScreenStack.h"
+#include "Game/TutorialCourse.h"
 #include "Game/TutorialFocus.h"
 #include "Game/TutorialState.h"
 #include "Game/TutorialTour.h"
@@ -52,7 +53,7 @@ void Gacha::Setting(const std::vector<std::string>& objectIds, const std::vector
         tutorialState().nonFocus(focus::kDrawButton);
         tutorialTour({{25, focus::kWholeScreen}, {26, focus::kWholeScreen}}, [] {
             tutorialState().nonFocus(focus::kWholeScreen);
-            game().tutorialMain();
+            tutorialCourse().tutorialMain();
         });
     });
     AudioManager::getInstance()->playBackgroundMusic("gacha.mp3", kLoopForever, 1.0f);
@@ -140,5 +141,5 @@ void Gacha::reGachaStart() {
 
 void Gacha::leave() {
     close();
-    game().playNowSound();
+    modeMusic().play();
 }

@@ -7,7 +7,7 @@
 #include "System/Log.h"
 #include "System/MasterData.h"
 #include "System/Random.h"
-#include "engine/core/Fault.h"
+#include "core/Fault.h"
 
 std::optional<GachaOdds> GachaOdds::of(const Row& type) {
     GachaOdds odds;

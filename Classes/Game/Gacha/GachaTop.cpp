@@ -4,11 +4,11 @@
 
 #include "Game/Gacha/Gacha.h"
 #include "Game/Gacha/GachaOdds.h"
-#include "Game/GameManager.h"
 #include "Game/Records/Comparators.h"
 #include "Game/Records/PlayerRecords.h"
 #include "Game/Request.h"
 #include "Game/ScreenStack.h"
+#include "Game/TutorialCourse.h"
 #include "Game/TutorialFocus.h"
 #include "Game/TutorialState.h"
 #include "Game/TutorialTour.h"
@@ -60,7 +60,7 @@ void checkTutorialDraw() {
         if (GachaTop::canPayTutorialDraw()) return;
         tutorialState().nonFocus(focus::kDrawButton);
         tutorialState().addTutorial();
-        game().tutorialMain();
+        tutorialCourse().tutorialMain();
     });
 }
 

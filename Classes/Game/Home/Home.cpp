@@ -2,8 +2,11 @@
 
 #include "Game/GameManager.h"
 #include "Game/Menu/PresentBox.h"
+#include "Game/ModeMusic.h"
+#include "Game/Records/PlayerRecords.h"
 #include "Game/Records/Reward.h"
 #include "Game/Request.h"
+#include "Game/TutorialCourse.h"
 #include "Game/TutorialFocus.h"
 #include "Game/TutorialTour.h"
 #include "System/AdUtils.h"
@@ -13,6 +16,7 @@
 #include "System/MasterData.h"
 #include "System/News.h"
 #include "System/Random.h"
+#include "engine/scene/Director.h"
 #include "engine/ui/ListView.h"
 
 namespace {
@@ -22,7 +26,7 @@ constexpr int kFramesBetweenOffers = 500;
 /// Belongs to no screen: home may be long gone when the video ends.
 void claimVideoReward(int rewardRow) {
     AdUtils::sendAdjustEvent(sret("MOVIE_%d", rewardRow));
-    const auto resumeMusic = [] { game().playNowSound(); };
+    const auto resumeMusic = [] { modeMusic().play(); };
     const auto announce = [resumeMusic](const Json&) {
         playSe(Se::Success);
         showNotice("動画視聴成功", "報酬をゲットしました！", {"閉じる", resumeMusic});
@@ -38,7 +42,8 @@ void Home::Setting(bool showNews) {
     playMenu("start");
     onRelease(at<Button>("news_button"), Se::Button, [] { showWebPage("お知らせ", "/news"); });
     onRelease(at<Button>("present_button"), Se::Button, [this] {
-        screens().openDialog<PresentBox>().Setting(guarded([this] { m_presentCount = game().getPresentBoxNum(); }));
+        screens().openDialog<PresentBox>().Setting(
+            guarded([this] { m_presentCount = playerRecords().getPresentBoxNum(); }));
     });
     placeCharas();
 
@@ -56,7 +61,7 @@ void Home::Setting(bool showNews) {
     }
     if (tutorialState().isTutorialFinished()) {
         addBanners();
-        m_presentCount = game().getPresentBoxNum();
+        m_presentCount = playerRecords().getPresentBoxNum();
     }
 
     m_presentBadge = at("present_button/badge");
@@ -118,7 +123,7 @@ void Home::startTutorial() {
                   {22, focus::kFooterDraw}},
                  [] {
                      tutorialState().addTutorial();
-                     game().tutorialMain();
+                     tutorialCourse().tutorialMain();
                  });
 }
 
@@ -127,7 +132,7 @@ void Home::update(float) {
     m_presentBadge->setVisible(m_presentCount > 0 && tutorialState().isTutorialFinished());
     m_presentNumber->setString(to_string_int(m_presentCount));
     m_tv->setVisible(m_pendingReward.has_value());
-    if (game().getFrameAllCounter() % kFramesBetweenOffers == 0) incentiveChance();
+    if (engine::Director::instance().frameCount() % kFramesBetweenOffers == 0) incentiveChance();
 }
 
 void Home::zsort() {
@@ -154,7 +159,7 @@ void Home::offerVideo(int rewardRow) {
     auto& popup = screens().openDialog<IncentivePopup>();
     const auto withdraw = guarded([this] { m_pendingReward.reset(); });
     const auto decline = [withdraw] {
-        game().playNowSound();
+        modeMusic().play();
         withdraw();
     };
     const auto watch = [&popup, withdraw, rewardRow](Widget&, const Touch&) {

@@ -1,7 +1,7 @@
 #include "Game/Menu/NamePopup.h"
 
-#include "Game/GameManager.h"
 #include "Game/Request.h"
+#include "Game/TutorialCourse.h"
 #include "Game/TutorialState.h"
 #include "System/Log.h"
 #include "System/Popup.h"
@@ -21,7 +21,7 @@ void NamePopup::send() {
         if (tutorialState().getTutorial() == kTutorialName) tutorialState().addTutorial();
         const Callback goOn = guarded([this] {
             close();
-            game().tutorialMain();
+            tutorialCourse().tutorialMain();
         });
         showNotice("名前確認", "名前入力に成功しました", {"閉じる", goOn});
     });

@@ -1,7 +1,7 @@
 #include "Game/Menu/PresentBox.h"
 
 #include "Game/Collection/Cells.h"
-#include "Game/GameManager.h"
+#include "Game/Records/PlayerRecords.h"
 #include "Game/Request.h"
 #include "System/MasterData.h"
 #include "System/Popup.h"
@@ -84,7 +84,7 @@ void PresentBox::Setting(Callback onClose) {
 }
 
 void PresentBox::change() {
-    m_listed = game().getWaitingPresents();
+    m_listed = playerRecords().getWaitingPresents();
     if (m_listed.size() > kMostAtOnce) m_listed.resize(kMostAtOnce);
 
     auto& list = at<ListView>("list");

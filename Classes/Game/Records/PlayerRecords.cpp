@@ -5,9 +5,10 @@
 #include "System/EngineNames.h"
 #include "System/Log.h"
 #include "System/MasterData.h"
+#include "System/TimeUtils.h"
 #include "System/UserDefaultCache.h"
-#include "engine/core/Fault.h"
-#include "engine/core/Json.h"
+#include "core/Fault.h"
+#include "core/Json.h"
 #include "master/Cells.h"
 
 namespace {
@@ -136,6 +137,14 @@ bool isDeckNumber(int deck) {
     return deck >= 0 && deck < UserDeckData::kDeckCount;
 }
 
+constexpr int kEveryPlayer = -1;
+
+bool isAddressedTo(const Row& present, const std::string& playerId) {
+    const int listId = convertInteger(present, "present_user_list_id");
+    if (listId == kEveryPlayer) return true;
+    return std::ranges::count(convertStringList(masterRow("present_user_list", listId), "name_list"), playerId) > 0;
+}
+
 }  // namespace
 
 bool PlayerRecords::dataSync(const std::string& answer) {
@@ -261,4 +270,19 @@ void PlayerRecords::addDeck(int deck, const std::string& objectId) {
 
 void PlayerRecords::removeDeck(int deck, int slot) {
     if (isDeckNumber(deck) && slot >= 0 && slot < UserDeckData::kSlotCount) m_deck.decks[deck][slot].clear();
+}
+
+int PlayerRecords::getEnergyMax() const {
+    return convertInteger(masterRow("user", m_user.userLevel - 1), "energy_max");
+}
+
+std::vector<int> PlayerRecords::getWaitingPresents() const {
+    std::vector<int> waiting;
+    for (const auto& [id, present] : masterTable("present_box")) {
+        if (id > m_user.userPresentId && currentTime() < changeDateTime(convertString(present, "end_time")) &&
+            isAddressedTo(present, m_user.objectId)) {
+            waiting.push_back(id);
+        }
+    }
+    return waiting;
 }

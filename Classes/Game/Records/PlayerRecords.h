@@ -36,6 +36,11 @@ public:
 
     UserData& getUserData() { return m_user; }
     const UserData& getUserData() const { return m_user; }
+    /// The most energy of the player's level.
+    int getEnergyMax() const;
+    /// The rows of "present_box" that wait for this player, in order.
+    std::vector<int> getWaitingPresents() const;
+    int getPresentBoxNum() const { return static_cast<int>(getWaitingPresents().size()); }
     const CharaMap& getCharaMap() const { return m_charas; }
     /// Grows whenever the owned characters change, so that a screen can follow them without comparing them.
     std::uint64_t charaRevision() const { return m_charaRevision; }

@@ -1,11 +1,6 @@
-// One enemy of a spot that the player has beaten.
+// One enemy of a spot that the player has beaten, as the server sends it.
 #pragma once
 
-#include <string>
+#include "master/Records.h"
 
-struct UserStageData {
-    std::string objectId;
-    int stage = 0;
-    int spot = 0;
-    int enemy = 0;
-};
+using UserStageData = master::ClearedStage;

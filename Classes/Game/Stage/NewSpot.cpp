@@ -1,6 +1,6 @@
 #include "Game/Stage/NewSpot.h"
 
-#include "Game/GameManager.h"
+#include "Game/ModeMusic.h"
 #include "System/AudioManager.h"
 #include "System/Log.h"
 #include "System/MasterData.h"
@@ -17,7 +17,7 @@ void NewSpot::Setting(int spotId) {
     decide.setVisible(false);
     playTimeline(at("main"), "NewSpot.csb", "start", Loop::Yes, [&decide] { decide.setVisible(true); });
     onRelease(decide, Se::Button, [this] {
-        game().playNowSound();
+        modeMusic().play();
         close();
     });
     gameLog("NewSpot::Setting");

@@ -4,7 +4,7 @@
 
 #include "System/MasterData.h"
 #include "System/TimeUtils.h"
-#include "engine/core/Clock.h"
+#include "core/Clock.h"
 
 namespace {
 

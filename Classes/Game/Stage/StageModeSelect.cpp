@@ -7,6 +7,7 @@
 #include "Game/ScreenStack.h"
 #include "Game/Stage/EventSelect.h"
 #include "Game/Stage/StageCalendar.h"
+#include "Game/TutorialCourse.h"
 #include "Game/TutorialState.h"
 #include "Game/TutorialTour.h"
 #include "Game/Versus/PvP.h"
@@ -25,7 +26,7 @@ void finishTutorial() {
     tutorialState().nonFocus(kVersusFocus);
     tutorialState().tutorialOverlay().setVisible(false);
     tutorialState().addTutorial();
-    game().tutorialMain();
+    tutorialCourse().tutorialMain();
 }
 
 bool isTutorialHere() {

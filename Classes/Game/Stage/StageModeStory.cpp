@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "Game/GameManager.h"
 #include "Game/HeaderBar.h"
+#include "Game/Story/StoryStarts.h"
 #include "System/MasterData.h"
 #include "System/UserDefaultCache.h"
 #include "engine/ui/ListView.h"
@@ -52,7 +52,7 @@ void StageModeStory::change() {
 }
 
 void StageModeStory::onStoryReplayTap(int item) {
-    if (m_shownStage != kAllStages) return game().storyStartForce(item, {}, true, true);
+    if (m_shownStage != kAllStages) return storyStartForce(item, {}, true, true);
     m_shownStage = item;
     change();
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "Game/GameManager.h"
+#include "Game/DebugSwitches.h"
 #include "Game/Records/PlayerRecords.h"
 #include "System/MasterData.h"
 
@@ -33,7 +33,7 @@ bool StageProgress::isClear(int stage, int spot, int enemy) const {
     const auto matches = [&](const UserStageData& record) {
         return record.stage == stage && record.spot == spot && record.enemy == enemy;
     };
-    return std::ranges::any_of(m_records, matches) || game().isForceStage();
+    return std::ranges::any_of(m_records, matches) || debugSwitches().isForceStage();
 }
 
 bool StageProgress::isSpotPassed(int stage, int spot) const {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "Game/GameManager.h"
+#include "Game/Story/StoryStarts.h"
 #include "System/MasterData.h"
 
 void StageScreen::afterStory(const Row& row, Callback next) {
@@ -10,7 +10,7 @@ void StageScreen::afterStory(const Row& row, Callback next) {
     if (story == -1) {
         next();
     } else {
-        game().storyStart(story, guarded([next = std::move(next)](int) { next(); }), false);
+        storyStart(story, guarded([next = std::move(next)](int) { next(); }), false);
     }
 }
 

@@ -4,7 +4,6 @@
 
 #include "Game/Battle/Spot.h"
 #include "Game/Battle/Teams.h"
-#include "Game/GameManager.h"
 #include "Game/Records/PlayerRecords.h"
 #include "Game/Request.h"
 #include "Game/ScreenStack.h"
@@ -25,7 +24,7 @@ std::string sortieRefusal(const UserDeckData::Deck& deck, const Row& team) {
     const int cost = convertInteger(team, "cost");
     if (members == 0) return "デッキに出撃するヲタが居ません";
     if (limit < members) return sret("最大出撃数が%d人なので\n%d人以下にしてください", limit, limit);
-    if (game().getEnergyMax() < cost) {
+    if (playerRecords().getEnergyMax() < cost) {
         return sret("最大行動力が%d以上無いと\n出撃できません。\nユーザーレベルを上げてください。", cost);
     }
     return {};

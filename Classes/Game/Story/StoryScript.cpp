@@ -1,5 +1,5 @@
 // The functions that story scripts call. Nearly all of them only read their arguments and queue a command.
-#include "Game/GameManager.h"
+#include "Game/ScreenShake.h"
 #include "Game/Story/Story.h"
 #include "System/AudioManager.h"
 #include "System/Effects.h"
@@ -145,7 +145,7 @@ private:
     }
 
     static StoryCmd shakeGlue(Story&, Arguments) {
-        return [] { game().root().run(Shake::create(0.2f, 4)); };
+        return [] { shakeScreen(0.2f, 4, true); };
     }
 
     static StoryCmd seGlue(Story&, Arguments in) {

@@ -2,9 +2,14 @@
 
 #include <cstdlib>
 
-#include "Game/GameManager.h"
+#include "Game/AnimeSpeed.h"
+#include "Game/FooterHold.h"
+#include "Game/Records/PlayerRecords.h"
+#include "Game/RunningGame.h"
+#include "Game/ScreenStack.h"
 #include "Game/Training/TraningRules.h"
 #include "Game/Training/TraningTutorial.h"
+#include "Game/TutorialState.h"
 #include "System/AudioManager.h"
 #include "System/Effects.h"
 #include "System/MasterData.h"
@@ -39,12 +44,12 @@ void fillMenuButton(Node& button, const Row& menu) {
 }  // namespace
 
 Traning::~Traning() {
-    if (!GameManager::getInstance()) return;
+    if (!isGameRunning()) return;
     if (tutorialState().isTutorialTraning()) tutorialState().closeTutorialTraning();
     // The footer waits for a step to end, but the end of the session can still take the player away in the middle
     // of one. What an outing or an event has earned, and paid for, stays earned.
     if (m_resultDue) growth().applyResult(m_data);
-    game().setAnimeSpeed(false);
+    setAnimeSpeed(false);
     AudioManager::getInstance()->stopSe(Se::GaugeCount);
 }
 
@@ -82,7 +87,7 @@ void Traning::Setting(const std::string& charaId) {
     m_param.traningLv = chara.getTraningLv(0);
 
     createUI();
-    game().holdFooter(*this, [this] { return m_stepUnderWay; });
+    footerHold().holdFooter(*this, [this] { return m_stepUnderWay; });
     traningTutorialOpened(chara);
     update(0);
     changeMode(TraningMode::Home);

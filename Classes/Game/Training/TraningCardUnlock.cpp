@@ -2,15 +2,17 @@
 
 #include <algorithm>
 
-#include "Game/GameManager.h"
 #include "Game/Records/CardText.h"
+#include "Game/Records/PlayerRecords.h"
 #include "Game/Request.h"
+#include "Game/ScreenStack.h"
 #include "Game/Training/TraningReports.h"
 #include "Game/Training/TraningRules.h"
 #include "Game/Training/TraningUpgrade.h"
 #include "System/Log.h"
 #include "System/MasterData.h"
 #include "System/Popup.h"
+#include "engine/scene/Director.h"
 
 void TraningCardListPopup::button_func(int index) {
     if (!lock(index)) return CardList::button_func(index);
@@ -47,7 +49,7 @@ void TraningCardUnlock::update(float) {
     showParams(at("unlock_param"), price());
     showParams(at("now_param"), owned);
     setAvailable(at<Button>("unlock_button"), std::ranges::equal(price(), owned, std::less_equal()));
-    if (game().getFrameAllCounter() % 240 == 0) setFlash();
+    if (engine::Director::instance().frameCount() % 240 == 0) setFlash();
 }
 
 void TraningCardUnlock::setFlash() {

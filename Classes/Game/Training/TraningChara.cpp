@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <boost/range/algorithm_ext/erase.hpp>
 
-#include "Game/GameManager.h"
+#include "Game/AnimeSpeed.h"
+#include "Game/ScreenShake.h"
 #include "System/AudioManager.h"
 #include "System/Effects.h"
 #include "System/Format.h"
@@ -33,8 +34,7 @@ bool isHit(const std::string& key) {
 
 void onAttackAnimeEvent(const std::string& key, int soundId) {
     AudioManager::getInstance()->playBehaviorSe(key, soundId);
-    Node& root = game().root();
-    if (isHit(key) && !root.hasActions()) root.run(Shake::create(0.4f, 8));
+    if (isHit(key)) shakeScreen(0.4f, 8, false);
 }
 
 }  // namespace
@@ -51,11 +51,11 @@ void TraningChara::attack() {
     const int soundId = attacking != cards.end() ? *attacking : cards.front();
     const int motion = attacking != cards.end() ? convertInteger(masterRow("behavior", soundId), "anime") : 0;
 
-    game().setAnimeSpeed(true);
+    setAnimeSpeed(true);
     setAnime(sret("cmd%02d", motion), 1, [this] {
         m_ready = true;
         setAnime("base_loop");
-        game().setAnimeSpeed(false);
+        setAnimeSpeed(false);
     });
     player().setUserDataCallback(
         [soundId](anim::Player*, const anim::UserData& data) { onAttackAnimeEvent(keyOf(data), soundId); });

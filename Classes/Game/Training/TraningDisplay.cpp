@@ -1,9 +1,12 @@
-#include "Game/GameManager.h"
+#include "Game/FooterHold.h"
 #include "Game/Records/CharaStats.h"
+#include "Game/Records/PlayerRecords.h"
 #include "Game/Training/Traning.h"
 #include "Game/Training/TraningRules.h"
+#include "Game/TutorialState.h"
 #include "System/Easing.h"
 #include "System/MasterData.h"
+#include "engine/scene/Director.h"
 
 namespace {
 
@@ -42,10 +45,10 @@ void Traning::update(float) {
     const UserCharaData chara = record();
     updateHeader(chara);
     updateEnergy(chara.getTraningEnergy());
-    if (game().getFrameCounter() % kFramesPerCount == 0) updateCounters(chara);
+    if (engine::Director::instance().frameCounter() % kFramesPerCount == 0) updateCounters(chara);
     if (part("traning_footer/traning").isVisible()) updateMenus(chara);
     // A footer button tapped in the middle of a step waits for its end, which comes without taps.
-    if (isFast() || game().isFooterWaiting()) autoFunc();
+    if (isFast() || footerHold().isFooterWaiting()) autoFunc();
     updateHomePanel(chara);
 }
 

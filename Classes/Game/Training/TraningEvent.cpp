@@ -1,7 +1,9 @@
 #include "Game/Training/TraningEvent.h"
 
-#include "Game/GameManager.h"
 #include "Game/Records/EventText.h"
+#include "Game/Records/PlayerRecords.h"
+#include "Game/ScreenShake.h"
+#include "Game/Story/StoryStarts.h"
 #include "Game/Training/TraningRewardText.h"
 #include "System/AudioManager.h"
 #include "System/Effects.h"
@@ -56,7 +58,7 @@ void TraningEvent::addLine(const UserCharaData& chara, int eventId) {
     const int story = convertInteger(masterRow("traning_event", eventId), "story");
     auto& replay = line.at<Button>("story_button");
     replay.setVisible(story != -1);
-    onTap(replay, Se::Button, [story] { game().storyTraningStartForce(story, {}, true); });
+    onTap(replay, Se::Button, [story] { storyTraningStartForce(story, {}, true); });
     at<ListView>("list").appendWrapped(line);
 }
 
@@ -86,6 +88,6 @@ void TraningEventStart::stamp() {
     playTimeline(at("main/event"), "TraningNewEvent.csb", "hanko", Loop::No, [this] {
         at("main/tap").setVisible(true);
         playSe(Se::Stamp);
-        game().root().run(Shake::create(0.2f, 4));
+        shakeScreen(0.2f, 4, true);
     });
 }

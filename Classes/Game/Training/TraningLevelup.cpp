@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
-#include "Game/GameManager.h"
+#include "Game/ScreenStack.h"
 #include "Game/Training/TraningCosts.h"
 #include "Game/Training/TraningRules.h"
 #include "System/Easing.h"
 #include "System/Log.h"
 #include "System/MasterData.h"
+#include "engine/scene/Director.h"
 
 namespace {
 
@@ -57,7 +58,8 @@ void TraningLevelup::update(float) {
     for (int slot = 0; slot < std::ssize(m_menus); ++slot) {
         const int before = trainee.getTraningLv(slot);
         int& after = m_shownAfter[slot];
-        if (game().getFrameCounter() % 5 == 0) after = easeShownNumber(after, before + m_plusCount[slot]);
+        if (engine::Director::instance().frameCounter() % 5 == 0)
+            after = easeShownNumber(after, before + m_plusCount[slot]);
         showMenuLevel(at("status"), slot, m_menus[slot], before, after, m_plusCount[slot] > 0);
     }
 }

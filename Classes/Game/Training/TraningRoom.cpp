@@ -2,7 +2,8 @@
 
 #include <map>
 
-#include "Game/GameManager.h"
+#include "Game/AnimeSpeed.h"
+#include "Game/ScreenShake.h"
 #include "Game/Training/TraningChara.h"
 #include "Game/Training/TraningRules.h"
 #include "System/AudioManager.h"
@@ -142,7 +143,7 @@ void TraningRoom::charaPosReset() {
     m_room->at("fade").setOpacity(0);
     m_room->at("fade").setVisible(false);
 
-    game().setAnimeSpeed(false);
+    setAnimeSpeed(false);
     AudioManager::getInstance()->seAllStop();
     AudioManager::getInstance()->stopSimpleSeAll();
 }
@@ -173,7 +174,7 @@ void TraningRoom::onFrameEvent(const std::string& event) {
     } else if (command == "at") {
         chara().attack();
     } else if (command == "sh") {
-        game().root().run(Shake::create(0.2f, 4));
+        shakeScreen(0.2f, 4, true);
     } else if (command == "fs") {
         const int goodsId =
             argument == "random" ? Random::getRandom(masterCount("goods") - 1, 0) : master::leadingInteger(argument);

@@ -2,13 +2,16 @@
 
 #include <algorithm>
 
-#include "Game/GameManager.h"
 #include "Game/Records/CharaStats.h"
+#include "Game/ScreenStack.h"
+#include "Game/Story/StoryStarts.h"
 #include "Game/Training/TraningChara.h"
 #include "Game/Training/TraningCosts.h"
+#include "Game/TutorialState.h"
 #include "System/Easing.h"
 #include "System/Log.h"
 #include "System/MasterData.h"
+#include "engine/scene/Director.h"
 
 namespace {
 
@@ -24,7 +27,7 @@ constexpr int kConfirmStory = 45;
 
 void guide(Node& tutorial, int story) {
     tutorialState().setFocus(tutorial, story);
-    game().storyTutorialStart(story, [](int) { tutorialState().addSubTutorial(); });
+    storyTutorialStart(story, [](int) { tutorialState().addSubTutorial(); });
 }
 
 /// `target` decides the colours while `after` is still on its way there.
@@ -44,7 +47,7 @@ void TraningPopup::Setting(int masterId, Strength before, Strength after, TouchH
 
     if (!tutorialState().isTutorialTraning()) return;
     if (tutorialState().getSubTutorial() == kAtAbilityRows) guide(at("tutorial"), kConfirmStory);
-    onTap(passThrough(at<Button>("tutorial/tutorial_button")), Se::Button, [] { game().storyTutorialReStart(); });
+    onTap(passThrough(at<Button>("tutorial/tutorial_button")), Se::Button, [] { storyTutorialReStart(); });
     at("tutorial").setVisible(true);
 }
 
@@ -71,7 +74,7 @@ void TraningSkillup::Setting(const std::string& charaId) {
 void TraningSkillup::update(float) {
     at("close_button").setVisible(!m_inTutorial || tutorialState().getSubTutorial() != kAtAbilityRows);
     const Strength target = strengthAfter();
-    if (game().getFrameCounter() % 3 == 0) {
+    if (engine::Director::instance().frameCounter() % 3 == 0) {
         for (int Strength::*value : {&Strength::level, &Strength::atk, &Strength::hp}) {
             m_shownAfter.*value = easeShownNumber(m_shownAfter.*value, target.*value);
         }

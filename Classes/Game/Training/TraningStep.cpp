@@ -1,8 +1,10 @@
-#include "Game/GameManager.h"
+#include "Game/ModeMusic.h"
+#include "Game/Records/PlayerRecords.h"
 #include "Game/Training/Traning.h"
 #include "Game/Training/TraningReports.h"
 #include "Game/Training/TraningRules.h"
 #include "Game/Training/TraningTutorial.h"
+#include "Game/TutorialState.h"
 #include "System/AudioManager.h"
 #include "System/MasterData.h"
 
@@ -145,7 +147,7 @@ void Traning::onStepCancelled() {
     m_param.menuIndex = TraningParam::kNoMenu;
     // An event's result follows a step that has been applied, whose other events and turn are still due.
     if (m_param.traningId == kStepEventResult) return allTurnEnd();
-    game().playNowSound();
+    modeMusic().play();
     returnFromStep();
 }
 

@@ -1,7 +1,9 @@
-#include "Game/GameManager.h"
+#include "Game/ModeMusic.h"
+#include "Game/Story/StoryStarts.h"
 #include "Game/Training/Traning.h"
 #include "Game/Training/TraningEventRules.h"
 #include "Game/Training/TraningRules.h"
+#include "Game/TutorialState.h"
 #include "System/MasterData.h"
 
 namespace {
@@ -20,7 +22,7 @@ bool eventsAreOpen() {
 void Traning::allTurnEnd() {
     part("tap_head").setVisible(false);
     hideGainBadges();
-    game().playNowSound();
+    modeMusic().play();
 
     const UserCharaData chara = record();
     if (m_clearEvents.empty()) m_clearEvents = eventClearCheck(chara, m_data);
@@ -57,7 +59,7 @@ void Traning::announceFailed(int eventId) {
 void Traning::announceAfterStory(EventNews news, int eventId, int storyId, Callback onEnd) {
     if (storyId == kNoStory) return eventUICreate(news, eventId, std::move(onEnd));
     const auto announce = [this, news, eventId, onEnd = std::move(onEnd)](int) { eventUICreate(news, eventId, onEnd); };
-    game().storyTraningStartForce(storyId, guarded(announce), false);
+    storyTraningStartForce(storyId, guarded(announce), false);
 }
 
 void Traning::eventResult(int eventId, int choice, const Callback& next) {
@@ -94,7 +96,7 @@ void Traning::eventEndCheck(const Callback& next) {
     const int storyId = convertInteger(masterRow("traning_event", eventId), "story");
     if (storyId == kNoStory) return eventUICreate(EventNews::Started, eventId, next);
     const auto onEnd = [this, eventId, next](int choice) { eventStoryEnd(eventId, choice, next); };
-    game().storyTraningStartForce(storyId, guarded(onEnd), false);
+    storyTraningStartForce(storyId, guarded(onEnd), false);
 }
 
 void Traning::eventStoryEnd(int eventId, int choice, const Callback& next) {

@@ -1,6 +1,8 @@
 #include "Game/Training/TraningTutorial.h"
 
-#include "Game/GameManager.h"
+#include "Game/Story/StoryStarts.h"
+#include "Game/TutorialCourse.h"
+#include "Game/TutorialState.h"
 #include "Game/TutorialTour.h"
 
 namespace {
@@ -64,12 +66,12 @@ void teachPowerUp() {
 }
 
 void closeCourse() {
-    game().storyTutorialStart(kClosingStory, [](int) {
+    storyTutorialStart(kClosingStory, [](int) {
         tutorialState().endTutorialTraning();
         // The deck lesson passes over this step; nothing else would lead on from it.
         if (tutorialState().getTutorial() != kTutorialTraning) return;
         tutorialState().addTutorial();
-        game().tutorialMain();
+        tutorialCourse().tutorialMain();
     });
 }
 

@@ -261,6 +261,8 @@ void NetworkLogic::showMatchEnd(const std::string& title, const std::string& mes
 
 void NetworkLogic::errorReturn(int errorCode) {
     gameLog(sret("relay error %d in state %d", errorCode, getState()));
+    // The relay tells a player whom it has no place for, whenever that comes: the end says why.
+    if (errorCode == realtime::kRelayFull) m_match.relayFull = true;
     if (getState() <= NetState::Connecting) {
         disconnectReturn();
         showCancelButton(false);

@@ -190,7 +190,14 @@ bool PvPBattle::resultCheck() {
         const auto type = static_cast<ClearType>(convertInteger(seasonRules(), "clear_type"));
         return resultClearCheck(type, convertInteger(seasonRules(), "clear_param"));
     };
-    m_finished = Battle::resultCheck() || (m_pvpMode == PvpMode::Rank && seasonDecides());
+    if (Battle::resultCheck()) {
+        // As the base decides: the player is tested first.
+        m_wonOnThisCopy = m_hp_now[kPlayer] != 0;
+        m_finished = true;
+    } else if (m_pvpMode == PvpMode::Rank && seasonDecides()) {
+        m_wonOnThisCopy = static_cast<ClearType>(convertInteger(seasonRules(), "clear_type")) == ClearType::Survive;
+        m_finished = true;
+    }
     if (m_finished) send(NetEvent::GameEnd);
     return m_finished;
 }
@@ -199,7 +206,10 @@ void PvPBattle::onOpponentSurrender() {
     Result(!m_surrendered);
 }
 
+// A battle that this copy has decided keeps its result, whichever line fails afterwards: each device decides for
+// itself. One still under way is lost with the player's own line, so that pulling the cable wins nothing.
 void PvPBattle::onOpponentDisconnect(bool ownConnection) {
+    if (m_finished) return Result(m_wonOnThisCopy);
     Result(!ownConnection && !m_surrendered && getState() != BattleMode::Lose);
 }
 

@@ -18,7 +18,8 @@ public:
 
     /// The computer takes over the opponent's side.
     void enablePlayerEnemy();
-    /// Both end the battle as a win, unless it was lost already. A connection that failed on this device wins nothing.
+    /// Both end the battle as a win, unless it was lost already. A connection that failed on this device wins nothing,
+    /// unless this copy had won before.
     void onOpponentSurrender();
     void onOpponentDisconnect(bool ownConnection);
 
@@ -53,8 +54,9 @@ private:
     int m_historyIndex = 0;
 
     bool m_surrendered = false;
-    /// The rules have decided the battle.
+    /// The rules have decided the battle, on this device's copy, and how.
     bool m_finished = false;
+    bool m_wonOnThisCopy = false;
     /// Result has acted.
     bool m_counted = false;
 

@@ -5,9 +5,9 @@
 #include <optional>
 #include <vector>
 
+#include "core/Geometry.h"
+#include "core/Object.h"
 #include "engine/action/Ease.h"
-#include "engine/core/Geometry.h"
-#include "engine/core/Object.h"
 
 namespace engine {
 

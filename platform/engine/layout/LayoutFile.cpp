@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/Fault.h"
-#include "engine/files/FileSearch.h"
+#include "core/Fault.h"
+#include "core/FileSearch.h"
 #include "engine/layout/Layout.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/render/AssetCache.h"

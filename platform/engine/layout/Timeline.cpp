@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Fault.h"
+#include "core/Fault.h"
 #include "engine/layout/Layout.h"
 #include "engine/layout/LayoutFile.h"
 #include "engine/scene/Sprite.h"

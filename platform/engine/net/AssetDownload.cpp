@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <set>
 
-#include "engine/core/Digest.h"
-#include "engine/files/Disk.h"
+#include "core/Digest.h"
+#include "core/Disk.h"
 
 namespace engine {
 

@@ -7,7 +7,7 @@
 #include <mutex>
 #include <vector>
 
-#include "engine/files/AssetManifest.h"
+#include "core/AssetManifest.h"
 #include "engine/net/AssetUpdater.h"
 #include "engine/net/HttpConnection.h"
 

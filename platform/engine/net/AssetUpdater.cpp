@@ -1,7 +1,7 @@
 #include "engine/net/AssetUpdater.h"
 
-#include "engine/core/MainThread.h"
-#include "engine/files/FileSearch.h"
+#include "core/FileSearch.h"
+#include "core/MainThread.h"
 #include "engine/net/AssetDownload.h"
 
 namespace engine {

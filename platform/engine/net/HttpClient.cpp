@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "engine/core/MainThread.h"
+#include "core/MainThread.h"
 #include "engine/net/HttpConnection.h"
 
 namespace engine {

@@ -6,7 +6,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "engine/files/FileSearch.h"
+#include "core/FileSearch.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 
 #include <GLES2/gl2.h>
 
-#include "engine/core/Fault.h"
+#include "core/Fault.h"
 #include "engine/render/Shader.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Geometry.h"
+#include "core/Geometry.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #include "engine/render/Shader.h"
 
-#include "engine/core/Fault.h"
-#include "engine/files/FileSearch.h"
+#include "core/Fault.h"
+#include "core/FileSearch.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "engine/core/Fault.h"
+#include "core/Fault.h"
 #include "engine/render/AssetCache.h"
 
 namespace engine {

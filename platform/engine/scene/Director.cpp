@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/MainThread.h"
+#include "core/MainThread.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/ListView.h"

@@ -21,6 +21,8 @@ enum class DeviceClass { Other = 0, Phone = 4, Tablet = 5 };
 
 class Director {
 public:
+    static constexpr int kFrameCycle = 61;
+
     static Director& instance();
     /// Frees the scene and everything else the director holds; the next instance() starts afresh.
     static void shutDown();
@@ -57,7 +59,10 @@ public:
 
     /// One frame: posted work, actions, updates, then the autorelease pool. Nothing happens while paused.
     void tick(float seconds);
+    /// Frames ticked so far.
     std::uint64_t frameCount() const { return m_frameCount; }
+    /// The same counted 0 to 60, round and round, which is what blinks and counts every few frames read.
+    int frameCounter() const { return static_cast<int>(m_frameCount % kFrameCycle); }
     /// Pausing cancels the touch in progress.
     void pause();
     void resume() { m_paused = false; }

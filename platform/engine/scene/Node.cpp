@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <numbers>
 
-#include "engine/core/Fault.h"
+#include "core/Fault.h"
 #include "engine/scene/Director.h"
 
 namespace engine {

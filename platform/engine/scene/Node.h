@@ -11,9 +11,9 @@
 #include <utility>
 #include <vector>
 
+#include "core/Geometry.h"
+#include "core/Object.h"
 #include "engine/action/Action.h"
-#include "engine/core/Geometry.h"
-#include "engine/core/Object.h"
 
 namespace engine {
 

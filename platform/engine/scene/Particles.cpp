@@ -4,8 +4,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/core/Clock.h"
-#include "engine/core/Fault.h"
+#include "core/Clock.h"
+#include "core/Fault.h"
 #include "engine/render/AssetCache.h"
 #include "engine/render/AssetJson.h"
 #include "engine/render/Canvas.h"

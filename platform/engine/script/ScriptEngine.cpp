@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <map>
 
-#include "engine/core/Clock.h"
-#include "engine/core/Fault.h"
-#include "engine/files/FileSearch.h"
+#include "core/Clock.h"
+#include "core/Fault.h"
+#include "core/FileSearch.h"
 #include "engine/script/LuaValues.h"
 
 namespace engine {

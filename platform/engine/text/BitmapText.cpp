@@ -2,8 +2,8 @@
 
 #include <unordered_map>
 
-#include "engine/core/Fault.h"
-#include "engine/core/Utf8.h"
+#include "core/Fault.h"
+#include "core/Utf8.h"
 #include "engine/render/AssetCache.h"
 #include "engine/render/AssetJson.h"
 #include "engine/render/Canvas.h"

@@ -9,7 +9,7 @@
 #include <cctype>
 #include <cmath>
 
-#include "engine/core/Fault.h"
+#include "core/Fault.h"
 #include "engine/render/AssetCache.h"
 
 namespace engine {

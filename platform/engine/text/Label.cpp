@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/Utf8.h"
+#include "core/Utf8.h"
 #include "engine/text/LineBreaking.h"
 
 namespace engine {

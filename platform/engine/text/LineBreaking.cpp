@@ -7,7 +7,7 @@
 #include <memory>
 #include <numeric>
 
-#include "engine/core/Fault.h"
+#include "core/Fault.h"
 
 namespace engine {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/Utf8.h"
+#include "core/Utf8.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Text.h"

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/core/Fault.h"
+#include "core/Fault.h"
 
 namespace engine {
 namespace {

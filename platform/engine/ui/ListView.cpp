@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Fault.h"
+#include "core/Fault.h"
 
 namespace engine {
 namespace {

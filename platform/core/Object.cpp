@@ -1,4 +1,4 @@
-#include "engine/core/Object.h"
+#include "core/Object.h"
 
 #include <vector>
 

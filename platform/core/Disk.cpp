@@ -1,4 +1,4 @@
-#include "engine/files/Disk.h"
+#include "core/Disk.h"
 
 #include <sys/stat.h>
 

@@ -1,4 +1,4 @@
-#include "engine/files/Store.h"
+#include "core/Store.h"
 
 #include <algorithm>
 #include <charconv>
@@ -6,9 +6,9 @@
 #include <map>
 #include <set>
 
-#include "engine/core/Fault.h"
-#include "engine/files/Database.h"
-#include "engine/files/Disk.h"
+#include "core/Database.h"
+#include "core/Disk.h"
+#include "core/Fault.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/core/MainThread.h"
+#include "core/MainThread.h"
 
 #include <mutex>
 #include <utility>

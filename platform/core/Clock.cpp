@@ -1,4 +1,4 @@
-#include "engine/core/Clock.h"
+#include "core/Clock.h"
 
 #include <ctime>
 #include <mutex>

@@ -1,9 +1,9 @@
-#include "engine/files/FileSearch.h"
+#include "core/FileSearch.h"
 
 #include <algorithm>
 #include <filesystem>
 
-#include "engine/files/Disk.h"
+#include "core/Disk.h"
 
 namespace engine {
 

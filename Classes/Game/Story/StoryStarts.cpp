@@ -1,5 +1,8 @@
-#include "Game/GameManager.h"
+#include "Game/Story/StoryStarts.h"
+
+#include "Game/ScreenStack.h"
 #include "Game/Story/Story.h"
+#include "Game/TutorialState.h"
 #include "System/AudioManager.h"
 #include "System/Format.h"
 #include "System/UserDefaultCache.h"
@@ -28,7 +31,7 @@ void playStory(const StoryStart& start) {
 
 }  // namespace
 
-void GameManager::storyStart(int storyId, StoryEnd onEnd, bool skippable) {
+void storyStart(int storyId, StoryEnd onEnd, bool skippable) {
     if (!localStore().getBoolForKey(sret("story_%d", storyId))) {
         playStory({.id = storyId, .onEnd = std::move(onEnd), .skippable = skippable});
     } else if (onEnd) {
@@ -36,24 +39,24 @@ void GameManager::storyStart(int storyId, StoryEnd onEnd, bool skippable) {
     }
 }
 
-void GameManager::storyStartForce(int storyId, StoryEnd onEnd, bool skippable, bool showFast) {
+void storyStartForce(int storyId, StoryEnd onEnd, bool skippable, bool showFast) {
     playStory({.id = storyId, .onEnd = std::move(onEnd), .skippable = skippable, .fastButton = showFast});
 }
 
-void GameManager::storyTraningStartForce(int storyId, StoryEnd onEnd, bool skippable) {
+void storyTraningStartForce(int storyId, StoryEnd onEnd, bool skippable) {
     playStory({.id = storyId, .onEnd = std::move(onEnd), .skippable = skippable, .traning = true});
     AudioManager::getInstance()->playSimpleSe("event_story_start.mp3");
 }
 
-void GameManager::storyTutorialStart(int storyId, StoryEnd onEnd, bool skippable) {
-    m_tutorial.clearTutorialReplay();
-    const auto allowReplay = [this, storyId, onEnd = std::move(onEnd)](int choice) {
-        m_tutorial.setTutorialReplay(storyId);
+void storyTutorialStart(int storyId, StoryEnd onEnd, bool skippable) {
+    tutorialState().clearTutorialReplay();
+    const auto allowReplay = [storyId, onEnd = std::move(onEnd)](int choice) {
+        tutorialState().setTutorialReplay(storyId);
         if (onEnd) onEnd(choice);
     };
     playStory({.id = storyId, .onEnd = allowReplay, .skippable = skippable, .fastButton = false, .gray = false});
 }
 
-void GameManager::storyTutorialReStart() {
-    if (m_tutorial.hasTutorialReplay()) storyTutorialStart(m_tutorial.getTutorialReplay());
+void storyTutorialReStart() {
+    if (tutorialState().hasTutorialReplay()) storyTutorialStart(tutorialState().getTutorialReplay());
 }

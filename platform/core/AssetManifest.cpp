@@ -1,7 +1,7 @@
-#include "engine/files/AssetManifest.h"
+#include "core/AssetManifest.h"
 
-#include "engine/core/Json.h"
-#include "engine/files/Disk.h"
+#include "core/Disk.h"
+#include "core/Json.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/core/Fault.h"
+#include "core/Fault.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "engine/core/Json.h"
+#include "core/Json.h"
 
 #include <rapidjson/document.h>
 #include <rapidjson/error/en.h>
@@ -8,7 +8,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "engine/core/Utf8.h"
+#include "core/Utf8.h"
 
 namespace engine {
 

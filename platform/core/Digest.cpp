@@ -1,4 +1,4 @@
-#include "engine/core/Digest.h"
+#include "core/Digest.h"
 
 #include <openssl/evp.h>
 #include <openssl/rand.h>

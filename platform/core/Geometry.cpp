@@ -1,4 +1,4 @@
-#include "engine/core/Geometry.h"
+#include "core/Geometry.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "engine/files/Database.h"
+#include "core/Database.h"
 
 #include <fcntl.h>
 #include <sqlite3.h>

@@ -1,4 +1,4 @@
-#include "engine/core/Utf8.h"
+#include "core/Utf8.h"
 
 #include <utf8/core.h>
 #include <utf8/unchecked.h>
