@@ -13,8 +13,8 @@
 #include "System/Format.h"
 #include "System/Log.h"
 #include "System/MasterData.h"
-#include "System/TextUtils.h"
 #include "System/UserDefaultCache.h"
+#include "master/Cells.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ constexpr int kAllEvents = -1;
 constexpr int kFullParameter = 9999;
 
 void numberEntry(const std::string& label, std::function<void(int)> action) {
-    debugEditMenu(label, [action](const std::string& text) { action(leadingInteger(text)); });
+    debugEditMenu(label, [action](const std::string& text) { action(master::leadingInteger(text)); });
 }
 
 void switchEntry(const std::string& label, Callback whenOn) {
@@ -69,7 +69,7 @@ void currencyEntry(const std::string& name, std::string_view member) {
     debugEditMenu(name + ":", [name, member](const std::string& text) {
         RequestJson json;
         for (const char* each : {"point", "free_point", "coin"}) {
-            json.addQuoted(each, each == member ? leadingInteger(text) : 0);
+            json.addQuoted(each, each == member ? master::leadingInteger(text) : 0);
         }
         sendAndAlert("insentive_add.js", json, false, name + "追加", sret("%s:%sを追加しました。", name, text));
     });

@@ -2,24 +2,6 @@
 
 #include <boost/algorithm/string/split.hpp>
 
-#include "master/Cells.h"
-
-int leadingInteger(const std::string& text) {
-    return master::leadingInteger(text);
-}
-
-std::vector<std::string> returnDelimStringData(const std::string& text, std::string_view delimiters) {
-    return master::splitCell(text, delimiters);
-}
-
-std::vector<int> returnDelimData(const std::string& text, std::string_view delimiters) {
-    return master::splitIntegers(text, delimiters);
-}
-
-std::string joinIntegers(const std::vector<int>& values) {
-    return master::joinIntegers(values);
-}
-
 std::vector<std::string> split(std::string_view text, char delimiter) {
     std::vector<std::string> pieces;
     boost::split(pieces, text, [delimiter](char letter) { return letter == delimiter; });

@@ -6,16 +6,6 @@
 #include <string_view>
 #include <vector>
 
-/// The decimal integer that the text starts with, after any blanks; 0 when there is none.
-int leadingInteger(const std::string& text);
-
-/// The pieces between any of the delimiter characters, without the empty ones.
-std::vector<std::string> returnDelimStringData(const std::string& text, std::string_view delimiters);
-std::vector<int> returnDelimData(const std::string& text, std::string_view delimiters);
-
-/// "3,12,40": what returnDelimData reads back.
-std::string joinIntegers(const std::vector<int>& values);
-
 /// Keeps empty pieces, except one after a trailing delimiter.
 std::vector<std::string> split(std::string_view text, char delimiter);
 

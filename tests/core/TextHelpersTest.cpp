@@ -9,6 +9,7 @@
 #include "System/TextUtils.h"
 #include "System/TimeUtils.h"
 #include "core/Clock.h"
+#include "master/Cells.h"
 #include "tests/support/GameData.h"
 
 using test::GameData;
@@ -44,8 +45,8 @@ TEST(TextUtils, TheTwoSplitsDifferInWhatTheyDoWithEmptyPieces) {
     EXPECT_THAT(split("a,,b,", ','), ElementsAre("a", "", "b"));
     EXPECT_THAT(split(",a", ','), ElementsAre("", "a"));
     EXPECT_THAT(split("", ','), IsEmpty());
-    EXPECT_THAT(returnDelimData(",3,, -4x;z,", ",;"), ElementsAre(3, -4, 0));
-    EXPECT_THAT(returnDelimData("", ","), IsEmpty());
+    EXPECT_THAT(master::splitIntegers(",3,, -4x;z,", ",;"), ElementsAre(3, -4, 0));
+    EXPECT_THAT(master::splitIntegers("", ","), IsEmpty());
     EXPECT_EQ(changeHashDataLine("a", "a:1,b,a:2:3"), "2");
 }
 

@@ -17,6 +17,7 @@
 #include "desktop/SettingsFile.h"
 #include "realtime/Client.h"
 #include "tools/playtest/SessionState.h"
+#include "tools/playtest/Stillness.h"
 
 namespace playtest {
 namespace {
@@ -140,6 +141,7 @@ void Session::stepOnce() {
     state.host->advance(kFrameSeconds);
     if (!hasQuit()) state.runtime.step(kFrameSeconds);
     ++state.frames;
+    stillness::tick(state.frames);
     checkFaults();
 }
 

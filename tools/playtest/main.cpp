@@ -1,12 +1,15 @@
 // playtest SCENARIO.lua plays a scenario; playtest --monkey N makes random inputs, after the scenario if there is one.
 #include <fmt/core.h>
 
+#include <enet/enet.h>
+
 #include <CLI/CLI.hpp>
 #include <filesystem>
 
 #include "tools/playtest/Monkey.h"
 #include "tools/playtest/Scenario.h"
 #include "tools/playtest/Session.h"
+#include "tools/playtest/Stillness.h"
 
 namespace {
 
@@ -41,6 +44,12 @@ int play(const playtest::Options& options, const std::string& scenario, int monk
 
 }  // namespace
 
+// The network library's clock, for every connection of this process and the relay's: it leaves out the time that
+// this process or its rival stood still.
+extern "C" enet_uint32 enet_time_get() {
+    return playtest::stillness::networkMilliseconds();
+}
+
 int main(int argc, char** argv) {
     playtest::Options options;
     std::string scenario;
@@ -59,6 +68,7 @@ int main(int argc, char** argv) {
     CLI11_PARSE(flags, argc, argv);
 
     try {
+        playtest::stillness::joinShared();
         if (scenario.empty() && monkeyInputs == 0) throw playtest::Failure("give a scenario, or --monkey N");
         const auto extent = desktop::parseExtent(size);
         if (!extent) throw playtest::Failure("--size takes a width and a height, as 640x1136");

@@ -9,6 +9,7 @@
 #include "System/Log.h"
 #include "System/MasterData.h"
 #include "System/TextUtils.h"
+#include "master/Cells.h"
 
 namespace {
 
@@ -153,12 +154,12 @@ RequestJson Battle::battleDataSaveDB(RequestJson report) const {
         if (m_chara_id[kPlayer][member] == kNone) continue;
         const auto& cards = m_card_id[kPlayer][member];
         attacks.push_back(m_atk[kPlayer][member]);
-        cardLists[member] = joinIntegers({cards.begin(), std::ranges::find(cards, kNone)});
+        cardLists[member] = master::joinIntegers({cards.begin(), std::ranges::find(cards, kNone)});
     }
     const UserData& user = playerRecords().getUserData();
     report.addList(std::vector(m_chara_id[kPlayer].begin(), m_chara_id[kPlayer].end()), "c")
         .add("hp_max", m_hp_max[kPlayer])
-        .add("atk_max", joinIntegers(attacks))
+        .add("atk_max", master::joinIntegers(attacks))
         .add("comment", user.userComment)
         .addList(cardLists, "cl")
         .add("name", user.userFreeName)

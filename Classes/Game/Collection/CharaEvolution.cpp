@@ -13,7 +13,7 @@
 #include "System/Effects.h"
 #include "System/MasterData.h"
 #include "System/Popup.h"
-#include "System/TextUtils.h"
+#include "master/Cells.h"
 
 namespace {
 
@@ -108,8 +108,8 @@ void CharaEvolution::evolve() {
     request.add("charaId", m_objectId)
         .add("masterId", evolvedForm(chara.masterId).value_or(-1))
         .add("card", chara.getCardString())
-        .add("tlv", joinIntegers(chara.abilityLevels))
-        .add("tr_lv", joinIntegers({chara.traningLevels.begin(), chara.traningLevels.end()}))
+        .add("tlv", master::joinIntegers(chara.abilityLevels))
+        .add("tr_lv", master::joinIntegers({chara.traningLevels.begin(), chara.traningLevels.end()}))
         .addList(m_materials);
 
     // The training events start over even if this screen is gone by then.

@@ -5,11 +5,11 @@
 #include "System/EngineNames.h"
 #include "System/Log.h"
 #include "System/MasterData.h"
-#include "System/TextUtils.h"
 #include "System/TimeUtils.h"
 #include "System/UserDefaultCache.h"
 #include "core/Fault.h"
 #include "core/Json.h"
+#include "master/Cells.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ constexpr const char* kPvpReport = "pvp_report";
 /// An answer whose record is the one that the report set shows that the server has the losses that it carried,
 /// even if the report's own answer was lost.
 void settlePvpReport(const UserData& user) {
-    const std::vector<int> report = returnDelimData(localStore().getStringForKey(kPvpReport), ",");
+    const std::vector<int> report = master::splitIntegers(localStore().getStringForKey(kPvpReport), ",");
     if (report.size() != 4 || report[0] != user.userRank || report[1] != user.userRankWinCount ||
         report[2] != user.userRankLoseCount) {
         return;
@@ -55,7 +55,7 @@ bool read(const Json& member, std::string& field) {
 }
 
 std::vector<int> numbersOf(const Json& commaList) {
-    return returnDelimData(commaList.asString(), ",");
+    return master::splitIntegers(commaList.asString(), ",");
 }
 
 /// The list of levels keeps its size.
@@ -175,7 +175,7 @@ void PlayerRecords::takeBackPvpLose() {
 }
 
 void PlayerRecords::reportPvpWin(int rank, int wins, int losses) {
-    localStore().setStringForKey(kPvpReport, joinIntegers({rank, wins, losses, unreportedPvpLoses()}));
+    localStore().setStringForKey(kPvpReport, master::joinIntegers({rank, wins, losses, unreportedPvpLoses()}));
 }
 
 void PlayerRecords::forgetPvpReport() {

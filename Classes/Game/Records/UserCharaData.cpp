@@ -5,9 +5,9 @@
 #include "Game/Records/CharaStats.h"
 #include "System/Format.h"
 #include "System/MasterData.h"
-#include "System/TextUtils.h"
 #include "System/TimeUtils.h"
 #include "System/UserDefaultCache.h"
+#include "master/Cells.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ int sumOfGains(const std::vector<int>& abilityLevels, int (*gain)(int row, int l
 UserCharaData::UserCharaData() : abilityLevels(masterCount("traning_lvup")) {}
 
 std::string UserCharaData::getCardString() const {
-    return joinIntegers(cardIds);
+    return master::joinIntegers(cardIds);
 }
 
 int UserCharaData::getTraningLv(int index) const {
@@ -198,11 +198,11 @@ void UserCharaData::evoInit() {
 }
 
 std::vector<int> UserCharaData::getOutList() const {
-    return returnDelimData(localStore().getStringForKey(key(*this, "out")), ",");
+    return master::splitIntegers(localStore().getStringForKey(key(*this, "out")), ",");
 }
 
 void UserCharaData::setOutList(const std::vector<int>& outIds) {
-    localStore().setStringForKey(key(*this, "out"), joinIntegers(outIds));
+    localStore().setStringForKey(key(*this, "out"), master::joinIntegers(outIds));
 }
 
 int UserCharaData::getRestCount() {

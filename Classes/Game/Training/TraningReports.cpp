@@ -2,14 +2,14 @@
 
 #include <span>
 
-#include "System/TextUtils.h"
+#include "master/Cells.h"
 
 namespace {
 
 std::string joinSums(std::span<const int> levels, std::span<const int> gains) {
     std::vector<int> sums(levels.begin(), levels.end());
     for (std::size_t i = 0; i < sums.size() && i < gains.size(); ++i) sums[i] += gains[i];
-    return joinIntegers(sums);
+    return master::joinIntegers(sums);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include "System/MasterData.h"
 #include "System/Random.h"
 #include "System/Screen.h"
-#include "System/TextUtils.h"
+#include "master/Cells.h"
 
 namespace {
 
@@ -162,7 +162,7 @@ void TraningRoom::onFrameEvent(const std::string& event) {
     AudioManager& audio = *AudioManager::getInstance();
 
     if (command == "se") {
-        audio.playSe(leadingInteger(argument));
+        audio.playSe(master::leadingInteger(argument));
     } else if (command == "sm") {
         audio.playSimpleSe(argument);
     } else if (command == "bm") {
@@ -177,7 +177,7 @@ void TraningRoom::onFrameEvent(const std::string& event) {
         shakeScreen(0.2f, 4, true);
     } else if (command == "fs") {
         const int goodsId =
-            argument == "random" ? Random::getRandom(masterCount("goods") - 1, 0) : leadingInteger(argument);
+            argument == "random" ? Random::getRandom(masterCount("goods") - 1, 0) : master::leadingInteger(argument);
         chara().ballonIcon(sret("goods_%03d.png", goodsId), kBalloonSeconds);
     } else if (command == "fi") {
         chara().ballonIcon(argument, kBalloonSeconds);
@@ -186,6 +186,6 @@ void TraningRoom::onFrameEvent(const std::string& event) {
     } else if (command == "fo") {
         chara().ballonDelete();
     } else if (command == "pz") {
-        m_room->at("main/pos").setZOrder(leadingInteger(argument));
+        m_room->at("main/pos").setZOrder(master::leadingInteger(argument));
     }
 }

@@ -105,11 +105,22 @@ function versus.meet()
   rival.answer()
 end
 
--- Until the player may act or the battle is over. Returns the state.
+-- What the dialog on top says, as "title: message"; nil when none is open.
+function versus.dialog()
+  for _, parts in ipairs({ { "popup/title", "popup/description" }, { "alert/panel/title", "alert/panel/message" } }) do
+    if visible(parts[2]) then return ("%s: %s"):format(text(parts[1]), text(parts[2])) end
+  end
+end
+
+-- Until the player may act or the battle is over. Returns the state. A battle taken away before its end fails the
+-- step, with the words of the dialog that took it.
 function versus.await_turn()
   wait_frames(2)
-  await(function() return battle.state().over or battle.is_my_turn() end, "the player's turn",
-    function() return visible("pvp/enemy") end)
+  await(function()
+    local state = battle.state()
+    if not state then error("the battle was taken away by the dialog " .. (versus.dialog() or "(none)")) end
+    return state.over or battle.is_my_turn()
+  end, "the player's turn", function() return visible("pvp/enemy") end)
   return battle.state()
 end
 
